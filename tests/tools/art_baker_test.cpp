@@ -92,6 +92,17 @@ TEST_F(ArtBakerTest, KeepsWhatAFilterThrowsFarFromItsShape) {
     EXPECT_THAT(Read("out/hall/view.yaml"), HasSubstr("pixels: [70, 20]"));
 }
 
+TEST_F(ArtBakerTest, PaintsASmallPieceWithAllOfALargeTranslucentPattern) {
+    Draw("hall/view.svg", R"svg(
+        <pattern id="wash" width="200" height="100" patternUnits="userSpaceOnUse">
+          <rect width="200" height="100" opacity=".5"/>
+        </pattern>
+        <g class="piece" id="chip"><rect x="150" y="70" width="10" height="10" fill="url(#wash)"/></g>)svg");
+
+    ASSERT_TRUE(Bake()) << log;
+    EXPECT_THAT(Read("out/hall/view.yaml"), HasSubstr("pixels: [20, 20]"));
+}
+
 TEST_F(ArtBakerTest, ADrawingsDefinitionHidesTheKitsButAPiecesNameDoesNot) {
     DrawKit("red");
     Draw("hall/own.svg",

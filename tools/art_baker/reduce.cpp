@@ -27,6 +27,14 @@ bool IsWithin(Node node, Node ancestor) {
     return node != nullptr;
 }
 
+// librsvg fades a shape through a surface the size of the region being rendered, which cuts off a pattern's tile if
+// that is larger. Fading the fill and the stroke instead needs no surface.
+bool FadesByPaint(Node node) {
+    if (!Attribute(node, "fill-opacity").empty() || !Attribute(node, "stroke-opacity").empty()) return false;
+    while (!IsRoot(node) && NameOf(node) != "pattern") node = node->parent;
+    return !IsRoot(node);
+}
+
 std::string Escape(const std::string& text) {
     std::string escaped;
     for (const char letter : text) {
@@ -81,6 +89,9 @@ private:
 
     std::string Attributes(Node node, bool withoutFilter = false) {
         std::string markup;
+        const auto write = [&](std::string_view name, const std::string& value) {
+            markup.append(" ").append(name).append("=\"").append(Escape(value)).append("\"");
+        };
         ForEachAttribute(node, [&](std::string_view name, std::string value) {
             if (name.starts_with("data-") || (name == "filter" && withoutFilter)) return;
             if (IsRoot(node) && Contains(kRootOnlyAttributes, name)) return;
@@ -94,7 +105,12 @@ private:
             } else {
                 value = RewriteUrls(node, value);
             }
-            markup.append(" ").append(name).append("=\"").append(Escape(value)).append("\"");
+            if (name == "opacity" && FadesByPaint(node)) {
+                write("fill-opacity", value);
+                write("stroke-opacity", value);
+            } else {
+                write(name, value);
+            }
         });
         return markup;
     }
