@@ -36,8 +36,8 @@ protected:
     }
 
     bool Run(const std::string& arguments) {
-        const std::string command =
-            "cd '" + folder.string() + "' && '" ART_BAKER_PATH "' " + arguments + " --cache cache >log 2>&1";
+        const std::string command = "cd '" + folder.string() + "' && '" + fs::absolute(ART_BAKER_PATH).string() + "' " +
+                                    arguments + " --cache cache >log 2>&1";
         const bool succeeded = std::system(command.c_str()) == 0;
         log = Read("log");
         return succeeded;
