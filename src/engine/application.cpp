@@ -1,0 +1,102 @@
+#include "engine/application.h"
+
+#include "engine/audio/audio_system.h"
+#include "engine/core/guard.h"
+#include "engine/core/random.h"
+#include "engine/core/service.h"
+#include "engine/core/world.h"
+#include "engine/engine_types.h"
+#include "engine/platform/input_state.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/screen_state.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/type_registry.h"
+
+namespace Brackwood {
+namespace {
+
+/// A minimised game goes on, as slowly as it can without losing game time.
+constexpr double kPausedFrameSeconds = Time::kMaxFrameSeconds / 2;
+
+struct QuitFlag {
+    bool requested = false;
+};
+
+double TargetFrameSeconds() {
+    return Screen::TargetFrameRate() > 0 ? 1.0 / Screen::TargetFrameRate() : 0;
+}
+
+}  // namespace
+
+Application::Application(Platform& machine, std::vector<std::filesystem::path> assetRoots) : platform(machine) {
+    SetCurrentPlatform(platform);
+    Random::Seed(platform.RandomSeed());
+    RegisterEngineTypes(Service<TypeRegistry>());
+    Assets::SetRoots(std::move(assetRoots));
+}
+
+Application::~Application() {
+    World::Clear();
+    Services::Shutdown();
+}
+
+void Application::Quit() {
+    Service<QuitFlag>().requested = true;
+}
+
+std::string_view Application::Version() {
+    return BRACKWOOD_VERSION;
+}
+
+void Application::Run() {
+    while (!hasQuit) RunFrame();
+}
+
+void Application::RunFrame() {
+    if (hasQuit) return;
+    Time::Advance(platform.BeginFrame());
+    TakeEvents();
+    Scenes::BeginFrame();
+
+    World::RunStarts();
+    World::RunUpdates();
+    Routines::Update();
+    World::RunLateUpdates();
+    Service<AudioSystem>().Update(Time::RealDelta());
+    Draw();
+    Routines::EndFrame();
+
+    Scenes::EndFrame();
+    hasQuit = Service<QuitFlag>().requested;
+    if (hasQuit) World::NotifyQuit();
+    World::FreeDestroyed();
+    platform.FinishFrame(paused ? kPausedFrameSeconds : TargetFrameSeconds());
+}
+
+void Application::TakeEvents() {
+    events.clear();
+    platform.PollEvents(events);
+    Guard(nullptr, [] { Service<ScreenState>().BeginFrame(); });
+
+    auto& input = Service<InputState>();
+    for (const PlatformEvent& event : events) input.Queue(event);
+    input.BeginFrame();
+    for (const PlatformEvent& event : events) Announce(event);
+}
+
+void Application::Announce(const PlatformEvent& event) {
+    if (const auto* change = std::get_if<FocusChange>(&event)) {
+        if (std::exchange(focused, change->focused) != change->focused) World::NotifyFocus(focused);
+    }
+    if (const auto* change = std::get_if<PauseChange>(&event)) {
+        if (std::exchange(paused, change->paused) != change->paused) World::NotifyPause(paused);
+    }
+    if (std::holds_alternative<QuitRequest>(event)) Quit();
+}
+
+void Application::Draw() {
+    if (paused || !platform.WantsPicture()) return;
+    platform.Present();
+}
+
+}  // namespace Brackwood

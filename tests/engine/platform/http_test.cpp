@@ -1,0 +1,109 @@
+#include "engine/platform/http.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <future>
+#include <thread>
+
+#include "engine/platform/files.h"
+#include "support/temporary_folder.h"
+
+namespace Brackwood {
+namespace {
+
+using testing::HasSubstr;
+
+/// Answers every post on a loopback port with one handler.
+class LocalServer {
+public:
+    explicit LocalServer(httplib::Server::Handler handler,
+                         std::unique_ptr<httplib::Server> kind = std::make_unique<httplib::Server>())
+        : server(std::move(kind)), port(server->bind_to_any_port("127.0.0.1")) {
+        server->Post(".*", std::move(handler));
+        thread = std::jthread([this] { server->listen_after_bind(); });
+        while (!server->is_running()) std::this_thread::yield();
+    }
+    ~LocalServer() { server->stop(); }
+
+    std::string Url(const std::string& scheme = "http") const {
+        return scheme + "://127.0.0.1:" + std::to_string(port) + "/cards";
+    }
+
+private:
+    std::unique_ptr<httplib::Server> server;
+    int port;
+    std::jthread thread;
+};
+
+HttpResponse Await(const HttpRequest& request) {
+    while (!request.IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return request.Response();
+}
+
+TEST(Http, EscapesTheFieldsOfAFormAndKeepsTheirOrder) {
+    const LocalServer echo([](const auto& request, auto& reply) { reply.set_content(request.body, "text/plain"); });
+
+    const HttpResponse response = Await(HttpRequest::PostForm(echo.Url(), {{"name", "a&b=c é"}, {"desc", "1\n2"}}));
+
+    EXPECT_TRUE(response.Succeeded()) << response.error;
+    EXPECT_EQ(response.status, 200);
+    EXPECT_EQ(response.text, "name=a%26b%3Dc%20%C3%A9&desc=1%0A2");
+}
+
+TEST(Http, SendsAFileWholeInAMultipartForm) {
+    std::promise<httplib::MultipartFormDataMap> received;
+    const LocalServer server([&](const auto& request, auto&) { received.set_value(request.files); });
+    std::vector<std::uint8_t> bytes(300'000);
+    for (size_t index = 0; index < bytes.size(); ++index) bytes[index] = static_cast<std::uint8_t>(index);
+
+    ASSERT_TRUE(
+        Await(HttpRequest::PostMultipart(server.Url(), {{"key", "k"}}, {{"file", "shot.png", "image/png", bytes}}))
+            .Succeeded());
+
+    const httplib::MultipartFormDataMap parts = received.get_future().get();
+    EXPECT_EQ(parts.find("key")->second.content, "k");
+    const httplib::MultipartFormData& file = parts.find("file")->second;
+    EXPECT_EQ(file.filename, "shot.png");
+    EXPECT_EQ(file.content_type, "image/png");
+    EXPECT_TRUE(file.content == std::string(bytes.begin(), bytes.end()));
+}
+
+TEST(Http, AnErrorStatusFailsAndKeepsTheReply) {
+    const LocalServer server([](const auto&, auto& reply) {
+        reply.status = 401;
+        reply.set_content("invalid key", "text/plain");
+    });
+
+    const HttpResponse response = Await(HttpRequest::PostForm(server.Url(), {}));
+
+    EXPECT_EQ(response.status, 401);
+    EXPECT_EQ(response.error, "HTTP status 401");
+    EXPECT_EQ(response.text, "invalid key");
+}
+
+TEST(Http, ASilentServerBlocksNothingAndTimesOut) {
+    std::promise<void> released;
+    const LocalServer server([&](const auto&, auto&) { released.get_future().wait(); });
+
+    const HttpRequest request = HttpRequest::PostForm(server.Url(), {}, 0.3f);
+    const HttpResponse response = Await(request);
+    released.set_value();
+
+    EXPECT_EQ(response.status, 0);
+    EXPECT_THAT(response.error, HasSubstr("time"));
+}
+
+TEST(Http, SpeaksNoOtherProtocol) {
+    const TemporaryFolder folder;
+    Files::WriteText(folder.Path() / "secret", "words");
+
+    const HttpResponse response = Await(HttpRequest::PostForm("file://" + (folder.Path() / "secret").string(), {}));
+
+    EXPECT_FALSE(response.Succeeded());
+    EXPECT_EQ(response.text, "");
+}
+
+}  // namespace
+}  // namespace Brackwood
