@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/render/picture_decoder.h"
+
+namespace Brackwood {
+
+class TextureStore;
+
+/// What stands behind a `Texture`: where its pixels come from, and its copy on the graphics device.
+struct TextureData {
+    enum class Source { File, Memory, Coverage, Target };
+
+    Source source = Source::Target;
+    glm::ivec2 size{1};
+    float mipBias = 0;
+    std::filesystem::path file;
+    Picture picture;
+    std::vector<std::uint8_t> coverage;
+    /// The rows of `coverage` that the device has not seen yet: the first, and one past the last.
+    glm::ivec2 changedRows{0};
+
+    /// The copy on the device, and the work towards it.
+    struct Residence {
+        TextureStore* store = nullptr;
+        std::shared_ptr<DecodeJob> job;
+        std::vector<Patch> patches;
+        unsigned handle = 0;
+        unsigned framebuffer = 0;
+        bool hasMips = false;
+        float mipLevel = 0;
+        std::uint64_t lastWanted = 0;
+    } device;
+};
+
+/// Moves textures onto the graphics device as they are wanted, and drops those from files that have gone longest
+/// unwanted once there are too many.
+class TextureStore {
+public:
+    static constexpr std::size_t kDefaultBudget = std::size_t{64} << 20;
+
+    TextureStore() = default;
+    TextureStore(const TextureStore&) = delete;
+    ~TextureStore();
+
+    /// Until this is called there is no device, and no texture becomes resident.
+    void Start() { started = true; }
+
+    void Prefetch(TextureData& texture);
+    /// Makes the texture resident now, decoding it if need be. False if there is no device.
+    bool Require(TextureData& texture);
+    /// Binds it to a texture unit, to be sampled at one mip level.
+    void Bind(TextureData& texture, int unit, float mipLevel = 0);
+    /// Binds a render texture as the framebuffer, at the given size.
+    void BindTarget(TextureData& texture, glm::ivec2 size);
+    void Release(TextureData& texture);
+
+    /// Takes over what has been decoded meanwhile, and keeps to the budget.
+    void EndFrame();
+
+    /// The bytes of pictures from files beyond which unwanted ones are dropped.
+    std::size_t budget = kDefaultBudget;
+
+private:
+    void Want(TextureData& texture);
+    void Upload(TextureData& texture);
+    void Trim();
+
+    bool started = false;
+    std::uint64_t frame = 0;
+    std::vector<TextureData*> tracked;
+    PictureDecoder decoder;
+};
+
+}  // namespace Brackwood
