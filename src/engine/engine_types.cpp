@@ -1,6 +1,9 @@
 #include "engine/engine_types.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/path_animation.h"
 #include "engine/audio/audio_types.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/trigger.h"
 #include "engine/scene/type_registry.h"
 
@@ -9,6 +12,8 @@ namespace Brackwood {
 void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Add<SceneObject>("SceneObject").Add<Trigger>("Trigger");
     RegisterAudioTypes(registry);
+    registry.Add<Collider>("Collider").Add<BoxCollider>("BoxCollider").Add<BoxCollider2D>("BoxCollider2D");
+    registry.Add<Animator>("Animator").Add<PathAnimation>("PathAnimation");
 }
 
 }  // namespace Brackwood
