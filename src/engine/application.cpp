@@ -1,5 +1,6 @@
 #include "engine/application.h"
 
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/guard.h"
 #include "engine/core/random.h"
@@ -11,6 +12,7 @@
 #include "engine/platform/screen_state.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/type_registry.h"
+#include "engine/tween/tween.h"
 
 namespace Brackwood {
 namespace {
@@ -60,7 +62,9 @@ void Application::RunFrame() {
 
     World::RunStarts();
     World::RunUpdates();
+    Tweens::Update();
     Routines::Update();
+    Animator::UpdateAll();
     World::RunLateUpdates();
     Service<AudioSystem>().Update(Time::RealDelta());
     Draw();
