@@ -1,5 +1,7 @@
 #include "engine/localisation/localisation.h"
 
+#include <yaml-cpp/yaml.h>
+
 #include <algorithm>
 #include <map>
 
@@ -39,8 +41,9 @@ struct Catalogue {
         Guard(nullptr, [this] { ReadLanguages(); });
         if (languages.empty()) languages.push_back({"English", "en"});
         for (const std::string& path : Assets::List("locales", ".yaml")) {
-            const auto language = std::ranges::find(languages, std::filesystem::path(path).stem(), &Language::code);
-            if (language != languages.end()) Guard(nullptr, [&] { ReadTexts(path, *language); });
+            const std::string code = std::filesystem::path(path).stem().string();
+            const auto language = std::ranges::find(languages, code, &Language::code);
+            if (language != languages.end()) ReadTexts(path, *language);
         }
         current = &languages.front();
     }
@@ -55,9 +58,15 @@ struct Catalogue {
         }
     }
 
+    /// More forgiving than a scene file: a term that is given twice must not cost a whole language.
     static void ReadTexts(const std::string& path, Language& language) {
-        const Node file = Assets::Read(path);
-        for (const Node& entry : file.Entries()) language.texts[entry.key] = entry.IsNull() ? "" : entry.Text();
+        try {
+            for (const auto& entry : YAML::LoadFile(Assets::Resolve(path).string())) {
+                language.texts[entry.first.Scalar()] = entry.second.Scalar();
+            }
+        } catch (const YAML::Exception& failure) {
+            Log::Error("{}: {}", path, failure.what());
+        }
     }
 
     const Language* Find(std::string_view name) const {
