@@ -13,6 +13,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/type_registry.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/ui.h"
 
 namespace Brackwood {
 namespace {
@@ -60,12 +61,14 @@ void Application::RunFrame() {
     TakeEvents();
     Scenes::BeginFrame();
 
+    UI::ProcessInput();
     World::RunStarts();
     World::RunUpdates();
     Tweens::Update();
     Routines::Update();
     Animator::UpdateAll();
     World::RunLateUpdates();
+    UI::PrepareDrawing();
     Service<AudioSystem>().Update(Time::RealDelta());
     Draw();
     Routines::EndFrame();

@@ -6,12 +6,14 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/trigger.h"
 #include "engine/scene/type_registry.h"
+#include "engine/ui/ui.h"
 
 namespace Brackwood {
 
 void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Add<SceneObject>("SceneObject").Add<Trigger>("Trigger");
     RegisterAudioTypes(registry);
+    RegisterUITypes(registry);
     registry.Add<Collider>("Collider").Add<BoxCollider>("BoxCollider").Add<BoxCollider2D>("BoxCollider2D");
     registry.Add<Animator>("Animator").Add<PathAnimation>("PathAnimation");
 }
