@@ -16,10 +16,10 @@ const vec3 kLuma = vec3(0.299, 0.587, 0.114);
 void main() {
     vec2 place = uv;
 #ifdef DISTORTION
-    // Scaled so that the picture's edges never pull away from the screen's.
+    // The middle swells or shrinks. The edges stay where they are, so that nothing is fetched from beyond them.
     vec2 fromCentre = place - 0.5;
-    float bend = 1.0 + distortion * dot(fromCentre, fromCentre);
-    place = 0.5 + fromCentre * bend / (1.0 + max(distortion, 0.0) * 0.5);
+    vec2 inside = 1.0 - 4.0 * fromCentre * fromCentre;
+    place -= fromCentre * (distortion * inside.x * inside.y);
 #endif
     vec3 rgb = texture(picture, place).rgb;
 #ifdef ABERRATION

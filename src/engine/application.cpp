@@ -10,6 +10,7 @@
 #include "engine/platform/input_state.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/screen_state.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/type_registry.h"
 #include "engine/tween/tween.h"
@@ -36,6 +37,7 @@ Application::Application(Platform& machine, std::vector<std::filesystem::path> a
     Random::Seed(platform.RandomSeed());
     RegisterEngineTypes(Service<TypeRegistry>());
     Assets::SetRoots(std::move(assetRoots));
+    if (platform.HasGraphics()) Service<Graphics>().Start();
 }
 
 Application::~Application() {
@@ -103,6 +105,7 @@ void Application::Announce(const PlatformEvent& event) {
 
 void Application::Draw() {
     if (paused || !platform.WantsPicture()) return;
+    Service<Graphics>().DrawFrame();
     platform.Present();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/animation/path_animation.h"
 #include "engine/audio/audio_types.h"
 #include "engine/physics/collider.h"
+#include "engine/render/render_types.h"
 #include "engine/scene/trigger.h"
 #include "engine/scene/type_registry.h"
 #include "engine/ui/ui.h"
@@ -16,6 +17,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterUITypes(registry);
     registry.Add<Collider>("Collider").Add<BoxCollider>("BoxCollider").Add<BoxCollider2D>("BoxCollider2D");
     registry.Add<Animator>("Animator").Add<PathAnimation>("PathAnimation");
+    RegisterRenderTypes(registry);
 }
 
 }  // namespace Brackwood

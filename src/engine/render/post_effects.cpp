@@ -14,7 +14,7 @@ enum Feature : unsigned { kGrading = 1, kAberration = 2, kDistortion = 4, kGrain
 constexpr float kGamma = 2.2f;
 // What an intensity of 1 comes to in the shader.
 constexpr float kFullAberration = 0.024f;
-constexpr float kFullDistortion = 0.9f;
+constexpr float kFullDistortion = 0.48f;
 constexpr float kFullGrain = 0.45f;
 
 }  // namespace
