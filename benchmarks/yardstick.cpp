@@ -1,0 +1,70 @@
+#include "yardstick.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "allocations.h"
+#include "engine/core/service.h"
+#include "engine/platform/sdl_platform.h"
+#include "engine/scene/type_registry.h"
+#include "game_types.h"
+#include "reference_room.h"
+
+namespace Brackwood {
+namespace {
+
+constexpr int kWarmUpFrames = 10;
+
+template <class Frame>
+double SecondsFor(const Frame& frame) {
+    const auto start = std::chrono::steady_clock::now();
+    frame();
+    // Reading a pixel waits for the picture, which glFinish does not do for an offscreen surface.
+    Pixel pixel;
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+}  // namespace
+
+Yardstick::Yardstick()
+    : platform({.device = {.screen = {ReferenceRoom::kScreen.x, ReferenceRoom::kScreen.y}}, .graphics = true},
+               SdlPlatform::ProgramFolder() / "benchmark-data"),
+      application(platform, {SdlPlatform::ProgramFolder() / "assets"}) {
+    RegisterGameTypes(Service<TypeRegistry>());
+}
+
+void Yardstick::Measure(benchmark::State& state, double mostRatio) {
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+        bare.Draw();
+        application.RunFrame();
+    }
+    std::vector<double> bareSeconds;
+    std::vector<double> gameSeconds;
+    std::size_t allocations = 0;
+    while (state.KeepRunning()) {
+        bareSeconds.push_back(SecondsFor([&] { bare.Draw(); }));
+        const std::size_t before = AllocationCount();
+        const double seconds = SecondsFor([&] { application.RunFrame(); });
+        allocations += AllocationCount() - before;
+        gameSeconds.push_back(seconds);
+        state.SetIterationTime(seconds);
+    }
+    const double ratio = Median(gameSeconds) / Median(bareSeconds);
+    state.counters["bare_ms"] = Median(bareSeconds) * 1000;
+    state.counters["game_ms"] = Median(gameSeconds) * 1000;
+    state.counters["ratio"] = ratio;
+    state.counters["allocations"] = static_cast<double>(allocations);
+    const bool failed = ratio > mostRatio || allocations > 0;
+    state.SetLabel(failed ? fmt::format("FAILED: the limits are a ratio of {} and no allocation", mostRatio) : "ok");
+    anyFailed = anyFailed || failed;
+}
+
+}  // namespace Brackwood
