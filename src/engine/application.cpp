@@ -38,6 +38,7 @@ Application::Application(Platform& machine, std::vector<std::filesystem::path> a
     RegisterEngineTypes(Service<TypeRegistry>());
     Assets::SetRoots(std::move(assetRoots));
     if (platform.HasGraphics()) Service<Graphics>().Start();
+    Service<Graphics>().drawOverlay = UI::Draw;
 }
 
 Application::~Application() {
