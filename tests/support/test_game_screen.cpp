@@ -1,13 +1,17 @@
 #include "engine/core/service.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/ui/ui_canvas.h"
+#include "engine/ui/ui_rect.h"
 #include "support/test_game.h"
 
 namespace Brackwood {
 
 Spot::Spot(const char* pathOrName) : Spot(TestGame::Find(pathOrName)) {}
 
-Spot::Spot(const Ref<SceneObject>& object) : Spot(InWorld(object->Position())) {}
+Spot::Spot(const Ref<SceneObject>& object)
+    : Spot(object->GetComponentInParent<UICanvas>() ? Spot(Vec2(UIRect::Of(*object).WorldCentre()))
+                                                    : InWorld(object->Position())) {}
 
 Spot Spot::InWorld(Vec3 position) {
     return Vec2(Camera::Main()->WorldToScreen(position));
