@@ -1,7 +1,12 @@
 #include "game_types.h"
 
+#include "engine/scene/type_registry.h"
+#include "swing_on_press.h"
+
 namespace Brackwood {
 
-void RegisterGameTypes([[maybe_unused]] TypeRegistry& registry) {}
+void RegisterGameTypes(TypeRegistry& registry) {
+    registry.Add<SwingOnPress>("SwingOnPress");
+}
 
 }  // namespace Brackwood

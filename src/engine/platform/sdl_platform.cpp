@@ -15,15 +15,6 @@ namespace {
 constexpr PixelSize kFirstWindowSize{1280, 720};
 constexpr PixelSize kSmallestWindowSize{320, 180};
 
-GlWindow OpenWindow() {
-    // Input makes a finger of the mouse and a mouse of the finger itself; SDL's copies would double each press.
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
-    return {GlWindow::Kind::OnDisplay, kFirstWindowSize};
-}
-
 OperatingSystem RunningSystem() {
     const std::string_view name = SDL_GetPlatform();
     if (name == "Linux") return OperatingSystem::Linux;
@@ -32,6 +23,19 @@ OperatingSystem RunningSystem() {
     if (name == "Android") return OperatingSystem::Android;
     if (name == "iOS") return OperatingSystem::IOS;
     return OperatingSystem::Other;
+}
+
+GlWindow OpenWindow() {
+    // Input makes a finger of the mouse and a mouse of the finger itself; SDL's copies would double each press.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    // Wayland cannot work without this folder, and trying it prints a complaint of its own.
+    if (RunningSystem() == OperatingSystem::Linux && SDL_getenv("XDG_RUNTIME_DIR") == nullptr) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+    }
+    return {GlWindow::Kind::OnDisplay, kFirstWindowSize};
 }
 
 std::filesystem::path TakeFolder(char* given, const std::string& whenMissing) {

@@ -21,6 +21,7 @@ public:
     explicit LocalServer(httplib::Server::Handler handler,
                          std::unique_ptr<httplib::Server> kind = std::make_unique<httplib::Server>())
         : server(std::move(kind)), port(server->bind_to_any_port("127.0.0.1")) {
+        setenv("no_proxy", "127.0.0.1", 1);
         server->Post(".*", std::move(handler));
         thread = std::jthread([this] { server->listen_after_bind(); });
         while (!server->is_running()) std::this_thread::yield();
@@ -83,7 +84,7 @@ TEST(Http, AnErrorStatusFailsAndKeepsTheReply) {
     EXPECT_EQ(response.text, "invalid key");
 }
 
-TEST(Http, ASilentServerBlocksNothingAndTimesOut) {
+TEST(Http, ASilentServerTimesOut) {
     std::promise<void> released;
     const LocalServer server([&](const auto&, auto&) { released.get_future().wait(); });
 
@@ -93,6 +94,26 @@ TEST(Http, ASilentServerBlocksNothingAndTimesOut) {
 
     EXPECT_EQ(response.status, 0);
     EXPECT_THAT(response.error, HasSubstr("time"));
+}
+
+std::unique_ptr<httplib::Server> SelfSignedServer() {
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key{EVP_EC_gen("P-256"), EVP_PKEY_free};
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate{X509_new(), X509_free};
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), 0);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+    return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+}
+
+TEST(Http, SendsNothingToAServerWithAnUntrustedCertificate) {
+    const LocalServer server([](const auto&, auto&) { ADD_FAILURE() << "the post arrived"; }, SelfSignedServer());
+
+    EXPECT_THAT(Await(HttpRequest::PostForm(server.Url("https"), {{"token", "t"}})).error, HasSubstr("certificate"));
 }
 
 TEST(Http, SpeaksNoOtherProtocol) {
