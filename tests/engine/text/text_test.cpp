@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/physics/collider.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/text_label.h"
 #include "support/test_game.h"
@@ -83,6 +84,20 @@ TEST_F(Label, AutoSizeShrinksRatherThanCutAWordAndGrowsBack) {
     label->SetText("Go");
     label->SetAutoSize(true);
     EXPECT_EQ(label->FontSize(), 20);
+}
+
+TEST(WorldText, TakesItsBoxFromAMarkOfADrawing) {
+    TestGame game;
+    game.LoadSceneText(R"(
+        - name: View
+          position: [40, 0]
+          children:
+            - {name: Words, at: ui/title_card#title, components: [TextLabel: {text: Dusk, fontSize: 0.3}]}
+            - {name: Mark, at: ui/title_card#title, components: [BoxCollider: {}]}
+    )");
+    const Rect box = game.Get<TextLabel>()->GetRect().WorldRect();
+    const Rect mark = game.Get<Collider>()->WorldBounds().Flat();
+    EXPECT_LT(glm::distance(box.min, mark.min) + glm::distance(box.max, mark.max), 0.001f);
 }
 
 TEST(Font, ADamagedFileIsNamedAndTheGameGoesOn) {

@@ -32,6 +32,7 @@ TEST(UIDrawing, EveryLanguageFitsEveryScreen) {
         game.LoadScene("Widgets");
         game.Tap("Notes");
         game.TypeText("Typed, набрано, 输入的文字 and long enough to wrap");
+        game.Tap("Dropdown");
         for (const std::string& language : Localisation::Languages()) {
             Localisation::SetLanguage(language);
             game.Step();

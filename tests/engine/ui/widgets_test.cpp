@@ -152,6 +152,13 @@ TEST_P(Widgets, ADropdownOpensAboveTheRestAndClosesOnAnyClick) {
     EXPECT_FALSE(dropdown->IsOpen());
     EXPECT_EQ(dropdown->Value(), 1);
     EXPECT_EQ(clicks, 0);
+
+    game.Tap("Dropdown");
+    game.Find("Page")->SetActive(false);
+    EXPECT_FALSE(dropdown->IsOpen());
+    game.Find("Page")->SetActive(true);
+    game.Tap("Dropdown");
+    game.LoadScene("Widgets");
 }
 
 TEST_P(Widgets, AFieldEditsWholeCharactersAtItsCaret) {
