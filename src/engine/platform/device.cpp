@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/screen.h"
 
 namespace Brackwood::Device {
 namespace {
@@ -40,6 +41,12 @@ std::string_view SystemName() {
 
 bool IsHandheld() {
     return System() == OperatingSystem::Android || System() == OperatingSystem::IOS;
+}
+
+bool IsTablet(float leastInches) {
+    const float dpi = Dpi();
+    const bool believable = dpi >= 80 && dpi <= 700;
+    return IsHandheld() && believable && glm::length(Screen::Size()) / dpi >= leastInches;
 }
 
 bool IsDesktop() {

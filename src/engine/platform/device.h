@@ -14,6 +14,8 @@ OperatingSystem System();
 std::string_view SystemName();
 /// A phone or a tablet.
 bool IsHandheld();
+/// A handheld whose screen is at least this long from corner to corner. One with an unlikely density is a phone.
+bool IsTablet(float leastInches);
 /// Linux, Windows or macOS.
 bool IsDesktop();
 /// The screen's dots per inch; 0 when unknown.

@@ -26,6 +26,8 @@ public:
     Ref<PickUpInteractable> HeldPickUp() const;
     /// The nearest place under the point that accepts the held item.
     Ref<PlaceInteractable> FindFittingPlace(Vec2 screenPoint) const;
+    /// Uses the held item on the place under the pointer, if holding it there is enough.
+    void PlaceByHovering();
 
     Ref<InteractableBase> SelectedElement;
     InventoryItemSelectedEvent OnInventoryItemSelected;
@@ -36,6 +38,7 @@ private:
 
     void OnProcessClick(Vec2 screenPoint);
     void OnClickRelease(Vec2 screenPoint, float duration, float distance);
+    void ForgetSelection();
     void Drop(Vec2 screenPoint);
     void PlaceOn(PlaceInteractable& place);
     bool MoveToSlotAt(Vec2 screenPoint) const;

@@ -108,7 +108,6 @@ private:
     void StartDragOffsetTween();
     void KillDragOffsetTween() const;
     void FollowPointer() const;
-    void PlaceOnHover() const;
     void OnStoppedDragging();
     void EndDrag();
     void EndTap();

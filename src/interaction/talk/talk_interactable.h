@@ -56,6 +56,8 @@ protected:
 private:
     void TalkStateUpdated();
     void EnterProgression(int progression);
+    /// Warns of an index outside the conversation.
+    bool CheckLine(int index) const;
     bool MaySpeak() const;
     void Voice(const TalkStruct& line) const;
     void Advance(const TalkStruct& said);

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Brackwood {
+
+class TypeRegistry;
+
+void RegisterInventoryTypes(TypeRegistry& registry);
+
+}  // namespace Brackwood

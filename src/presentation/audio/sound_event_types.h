@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Brackwood {
+
+class TypeRegistry;
+
+void RegisterSoundEventTypes(TypeRegistry& registry);
+
+}  // namespace Brackwood
