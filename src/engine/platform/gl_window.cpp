@@ -5,8 +5,24 @@
 #include <stdexcept>
 #include <string_view>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+
+// Libraries stay loaded, or all that the graphics driver still holds would count as leaked once it is gone.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif
+
 namespace Brackwood {
 namespace {
+
+// The graphics driver and the desktop's libraries leak a little as they start.
+#ifdef __SANITIZE_ADDRESS__
+using ExcuseLeaks = __lsan::ScopedDisabler;
+#else
+struct ExcuseLeaks {};
+#endif
 
 constexpr const char* kNoGraphics = "OpenGL ES 3 is not available";
 
@@ -24,6 +40,7 @@ bool FellBackOnUnseenDriver() {
 }  // namespace
 
 GlWindow::Video::Video(Kind kind) {
+    [[maybe_unused]] ExcuseLeaks excuse;
     if (kind == Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -47,7 +64,9 @@ GlWindow::Video::~Video() {
 }
 
 GlWindow::GlWindow(Kind kind, PixelSize size)
-    : video(kind), window(OpenWindow(size)), context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
+    : video(kind), window(OpenWindow(size)), context(nullptr, SDL_GL_DeleteContext) {
+    [[maybe_unused]] ExcuseLeaks excuse;
+    context.reset(SDL_GL_CreateContext(window.get()));
     if (!context) Fail(kNoGraphics);
 }
 
@@ -58,6 +77,7 @@ void GlWindow::ReplaceSurface(PixelSize size) {
 }
 
 GlWindow::Window GlWindow::OpenWindow(PixelSize size) {
+    [[maybe_unused]] ExcuseLeaks excuse;
     constexpr Uint32 kFlags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     Window opened{
         SDL_CreateWindow("Brackwood", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, kFlags),
