@@ -58,6 +58,7 @@ private:
     double lastClickTime = 0;
     Vec2 lastFramePointerPosition{0};
     bool isClickedThisFrame = false;
+    bool isReleasing = false;
     std::vector<ClickInput> clickInputs;
 };
 

@@ -50,6 +50,7 @@ protected:
 private:
     void ActionDetermined(E_Action action, Ref<InteractableBase> interactable);
     void ClickRelease();
+    void StopAwaitingRelease();
 };
 
 }  // namespace Brackwood

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Brackwood {
+
+class TypeRegistry;
+
+void RegisterInputTypes(TypeRegistry& registry);
+
+}  // namespace Brackwood

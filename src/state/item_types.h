@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Brackwood {
+
+class TypeRegistry;
+
+void RegisterItemTypes(TypeRegistry& registry);
+
+}  // namespace Brackwood
