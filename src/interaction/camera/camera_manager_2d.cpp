@@ -1,5 +1,6 @@
 #include "interaction/camera/camera_manager_2d.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/service.h"
 #include "engine/core/world.h"
 #include "engine/platform/input.h"
@@ -62,6 +63,8 @@ void CameraManager2D::Describe(Type<CameraManager2D>& type) {
         .Field("eyeDistance", &Self::eyeDistance)
         .Required("panTransform", &Self::panTransform)
         .Required("mainCamera", &Self::mainCamera)
+        .Field("turnSound", &Self::turnSound)
+        .Field("stepBackSound", &Self::stepBackSound)
         .Operation("SetCameraNode", kGoToView)
         .Operation("StartViewChange", &Self::StartViewChange)
         .Operation("ResetTransition", &Self::ResetTransition)
@@ -133,7 +136,7 @@ void CameraManager2D::StartViewChange(E_ViewDirection direction, Ref<Camera2DVie
     nextView = target;
     viewDirection = direction;
     isTransitioning = true;
-    Service<Graphics>().PrefetchAround(target->Owner()->Position() - Vec3(0, 0, eyeDistance));
+    Service<Graphics>().PrefetchAround(target->Owner()->Position());
     if (immediately) {
         StartRoutine(FadeToNextView());
     } else if (InputProcessor::instance) {
@@ -155,13 +158,16 @@ Ref<Camera2DView> CameraManager2D::AimAtNeighbour(E_ViewDirection direction) {
 
 void CameraManager2D::EndViewChange() {
     InputProcessor::instance->onClickRelease.Remove(this, &CameraManager2D::EndViewChange);
-    if (isTransitioning) StartRoutine(FadeToNextView());
+    if (!isTransitioning) return;
+    PlayClipOnce(isZoomingOut ? stepBackSound : turnSound);
+    StartRoutine(FadeToNextView());
 }
 
 void CameraManager2D::ResetTransition() {
     isZoomingOut = false;
     isTransitioning = false;
-    if (InputProcessor::instance) InputProcessor::instance->onClickRelease.Remove(this, &CameraManager2D::EndViewChange);
+    if (InputProcessor::instance)
+        InputProcessor::instance->onClickRelease.Remove(this, &CameraManager2D::EndViewChange);
 }
 
 void CameraManager2D::MoveToBaseNode(bool /*overrideCheck*/) {
@@ -170,7 +176,9 @@ void CameraManager2D::MoveToBaseNode(bool /*overrideCheck*/) {
 
 void CameraManager2D::StepBack() {
     if (const auto input = InputProcessor::instance) input->Release(input->currentFramePointerPosition, 0);
-    if (currentView && currentView->downView) SetCameraNode(currentView->downView, E_ViewDirection::Back, true);
+    if (isTransitioning || !currentView || !currentView->downView) return;
+    SetCameraNode(currentView->downView, E_ViewDirection::Back, true);
+    if (isTransitioning) PlayClipOnce(stepBackSound);
 }
 
 void CameraManager2D::FadeScreen() {

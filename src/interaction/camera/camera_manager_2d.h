@@ -8,6 +8,7 @@
 
 namespace Brackwood {
 
+class AudioClip;
 class Camera;
 class InteractableBase;
 class UIImage;
@@ -64,6 +65,9 @@ public:
     float eyeDistance = 20;
     Ref<SceneObject> panTransform;
     Ref<Camera> mainCamera;
+    /// For the changes that the player makes by drag, arrow or wheel. Hotspots and scripts bring their own sounds.
+    Ref<AudioClip> turnSound;
+    Ref<AudioClip> stepBackSound;
 
     Ref<Camera2DView> currentView;
     /// Replacing it while the screen goes black redirects the change, and clearing it calls the change off.

@@ -71,7 +71,8 @@ bool TryZoom(const ZoomInteractable& target, const Ray& ray, bool transition) {
 bool IsCoveredByUI(Vec2 screenPoint) {
     std::vector<UIHit> hits;
     UI::Raycast(screenPoint, hits);
-    return std::ranges::any_of(hits, [](const UIHit& hit) { return !hit.object->GetComponentInParent<UIInteractable>(); });
+    return std::ranges::any_of(hits,
+                               [](const UIHit& hit) { return !hit.object->GetComponentInParent<UIInteractable>(); });
 }
 
 }  // namespace

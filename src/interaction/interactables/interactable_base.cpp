@@ -58,7 +58,8 @@ void InteractableBase::ClickRelease() {
 }
 
 void InteractableBase::StopAwaitingRelease() {
-    if (InputProcessor::instance) InputProcessor::instance->onClickRelease.Remove(this, &InteractableBase::ClickRelease);
+    if (InputProcessor::instance)
+        InputProcessor::instance->onClickRelease.Remove(this, &InteractableBase::ClickRelease);
 }
 
 void InteractableBase::Interact(Vec2 /*position*/) {

@@ -54,7 +54,8 @@ void PickUp2DInteractable::PickUpItemDebug() {
 
 void PickUp2DInteractable::EnterInventory(bool quietly) {
     if (!PickUpSprite) SyncFromItemDefinition();
-    InventorySystem::instance->AddInteractable(this, InventorySystem::kFirstFreeSlot, /*blockDescription=*/quietly, /*blockAudio=*/quietly);
+    InventorySystem::instance->AddInteractable(this, InventorySystem::kFirstFreeSlot, /*blockDescription=*/quietly,
+                                               /*blockAudio=*/quietly);
     LeaveRoomList();
     Owner()->SetActive(false);
 }

@@ -67,7 +67,8 @@ Routine PickUpInteractable::ShrinkAway() {
     CompleteInteractable(true, this);
     if (const auto renderer = GetComponent<Renderer>()) renderer->SetEnabled(false);
     SetColliderEnabled(false);
-    InventorySystem::instance->AddInteractable(this, InventorySystem::kFirstFreeSlot, /*blockDescription=*/false, /*blockAudio=*/false);
+    InventorySystem::instance->AddInteractable(this, InventorySystem::kFirstFreeSlot, /*blockDescription=*/false,
+                                               /*blockAudio=*/false);
     GetComponent<InteractableBase>()->SetEnabled(false);
 }
 
