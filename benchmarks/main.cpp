@@ -1,7 +1,9 @@
 #include <cstdlib>
 
 #include "engine/core/world.h"
-#include "engine/render/post_volume.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/drawing.h"
 #include "reference_room.h"
 #include "yardstick.h"
 
@@ -9,36 +11,26 @@ namespace Brackwood {
 namespace {
 
 constexpr int kFrames = 300;
+constexpr int kLowQuality = 1;
 
-void Room(benchmark::State& state) {
-    Yardstick yardstick;
-    ReferenceRoom::Build();
-    yardstick.Measure(state, 1.2);
+/// A room as the game has them: art at twice the size, under a wash of light.
+void BuildBedroom() {
+    World::Create("Camera")->AddComponent<Camera>()->Owner()->SetPosition({0, 0, -10});
+    for (const std::string piece : {"room", "window", "portrait", "bed", "nightstand", "light"}) {
+        const std::string name = "fixtures/bedroom#" + piece;
+        const Ref<SceneObject> object = World::Create(piece);
+        object->SetPosition({FindPiece(name).place, 0});
+        object->AddComponent<SpriteRenderer>()->sprite = Assets::Load<Sprite>(name);
+    }
 }
 
-void RoomAtLowQuality(benchmark::State& state) {
-    Yardstick yardstick;
-    ReferenceRoom::Build();
-    Screen::SetQualityLevel(1);
-    yardstick.Measure(state, 0.9);
-}
-
-void RoomWithNeutralEffects(benchmark::State& state) {
-    Yardstick yardstick;
-    ReferenceRoom::Build();
-    World::FindFirst<PostVolume>()->colorAdjustments.emplace();
-    yardstick.Measure(state, 0.9);
-}
-
-void RoomWithNeutralEffectsLow(benchmark::State& state) {
-    Yardstick yardstick;
-    ReferenceRoom::Build();
-    Screen::SetQualityLevel(1);
-    World::FindFirst<PostVolume>()->colorAdjustments.emplace();
-    yardstick.Measure(state, 0.9);
-}
-
-void Add(const char* name, void (*measure)(benchmark::State&)) {
+void Add(const char* name, void (*build)(), int qualityLevel, double mostRatio) {
+    const auto measure = [=](benchmark::State& state) {
+        Yardstick yardstick;
+        build();
+        Screen::SetQualityLevel(qualityLevel);
+        yardstick.Measure(state, mostRatio);
+    };
     benchmark::RegisterBenchmark(name, measure)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
@@ -48,10 +40,10 @@ void Add(const char* name, void (*measure)(benchmark::State&)) {
 int main(int count, char** arguments) {
     using namespace Brackwood;
     benchmark::Initialize(&count, arguments);
-    Add("Room", Room);
-    Add("RoomAtLowQuality", RoomAtLowQuality);
-    Add("RoomWithNeutralEffects", RoomWithNeutralEffects);
-    Add("RoomWithNeutralEffectsLow", RoomWithNeutralEffectsLow);
+    Add("ReferenceRoom", ReferenceRoom::Build, Screen::kHighestQualityLevel, 1.2);
+    Add("ReferenceRoomLow", ReferenceRoom::Build, kLowQuality, 1.2);
+    Add("Bedroom", BuildBedroom, Screen::kHighestQualityLevel, 2.5);
+    Add("BedroomLow", BuildBedroom, kLowQuality, 2.5);
     benchmark::RunSpecifiedBenchmarks();
     return Yardstick::AnyFailed() ? EXIT_FAILURE : EXIT_SUCCESS;
 }

@@ -37,7 +37,7 @@ double Median(std::vector<double> values) {
 Yardstick::Yardstick()
     : platform({.device = {.screen = {ReferenceRoom::kScreen.x, ReferenceRoom::kScreen.y}}, .graphics = true},
                SdlPlatform::ProgramFolder() / "benchmark-data"),
-      application(platform, {SdlPlatform::ProgramFolder() / "assets"}) {
+      application(platform, {SdlPlatform::ProgramFolder() / "fixtures", SdlPlatform::ProgramFolder() / "assets"}) {
     RegisterGameTypes(Service<TypeRegistry>());
 }
 

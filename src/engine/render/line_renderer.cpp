@@ -3,6 +3,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <numbers>
 
+#include "engine/core/service.h"
+#include "engine/render/texture.h"
 #include "engine/scene/type.h"
 
 namespace Brackwood {
@@ -10,6 +12,16 @@ namespace {
 
 constexpr float kHalfTurn = std::numbers::pi_v<float>;
 constexpr float kShortestSegment = 1e-5f;
+
+/// A white texel beside a clear one. Laid across a stroke so that the step between them takes one pixel of the screen,
+/// it smooths the stroke's edge.
+struct SoftEdge {
+    SoftEdge() { texture->WriteCoverage(0, 0, 1, 1, std::array<std::uint8_t, 1>{255}); }
+
+    std::unique_ptr<Texture> texture = Texture::MakeCoverage(2, 1);
+};
+constexpr float kClearU = 0.75f;
+constexpr float kUPerPixel = 0.5f;
 
 Vec2 Turned(Vec2 vector, float angle) {
     return vector * std::cos(angle) + Vec2(-vector.y, vector.x) * std::sin(angle);
@@ -65,6 +77,7 @@ void LineRenderer::Draw(DrawList& list) {
     for (std::size_t next = 1; next < positions.size(); ++next) {
         length += glm::distance(Vec2(positions[next - 1]), Vec2(positions[next]));
     }
+    pixelSize = 1 / list.PixelsPerUnit();
     corners.clear();
     order.clear();
     float travelled = 0;
@@ -88,13 +101,22 @@ void LineRenderer::Draw(DrawList& list) {
         endLeft = side * widthCurve.Evaluate(travelled / length) / 2.0f;
 
         const auto first = static_cast<std::uint32_t>(corners.size());
-        for (const Vec2& corner : {start + startLeft, start - startLeft, end - endLeft, end + endLeft}) {
-            corners.push_back({.position = corner, .color = color});
+        for (const auto& [centre, left] : {std::pair(start, startLeft), std::pair(end, endLeft)}) {
+            corners.insert(corners.end(), {Rim(centre, left), Spine(centre, left), Rim(centre, -left)});
         }
-        for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) order.push_back(first + corner);
+        for (const std::uint32_t corner : {0, 1, 4, 0, 4, 3, 1, 2, 5, 1, 5, 4}) order.push_back(first + corner);
     }
     if (!corners.empty() && capVertices > 0) AddFan(end, endLeft, -kHalfTurn, capVertices);
-    list.AddTriangles({}, corners, order);
+    list.AddTriangles({.texture = Service<SoftEdge>().texture.get()}, corners, order);
+}
+
+Vertex LineRenderer::Rim(Vec2 centre, Vec2 outwards) const {
+    const float reach = glm::length(outwards);
+    return {centre + (reach > 0 ? outwards * (1 + pixelSize / 2 / reach) : outwards), {kClearU, 0}, color};
+}
+
+Vertex LineRenderer::Spine(Vec2 centre, Vec2 outwards) const {
+    return {centre, {kClearU - kUPerPixel * (glm::length(outwards) / pixelSize + 0.5f), 0}, color};
 }
 
 void LineRenderer::AddFan(Vec2 centre, Vec2 from, float angle, int extraVertices) {
@@ -102,10 +124,10 @@ void LineRenderer::AddFan(Vec2 centre, Vec2 from, float angle, int extraVertices
     constexpr float kSmallestStep = 0.3f;
     const int steps = 1 + std::clamp(extraVertices, 0, static_cast<int>(std::abs(angle) / kSmallestStep));
     const auto hub = static_cast<std::uint32_t>(corners.size());
-    corners.push_back({.position = centre, .color = color});
+    corners.push_back(Spine(centre, from));
     for (int step = 0; step <= steps; ++step) {
         const float share = static_cast<float>(step) / static_cast<float>(steps);
-        corners.push_back({.position = centre + Turned(from, angle * share), .color = color});
+        corners.push_back(Rim(centre, Turned(from, angle * share)));
         if (step > 0) order.insert(order.end(), {hub, hub + step, hub + step + 1});
     }
 }

@@ -36,7 +36,10 @@ public:
 
 private:
     void AddFan(Vec2 centre, Vec2 from, float angle, int extraVertices);
+    Vertex Rim(Vec2 centre, Vec2 outwards) const;
+    Vertex Spine(Vec2 centre, Vec2 outwards) const;
 
+    float pixelSize = 1;
     std::vector<Vertex> corners;
     std::vector<std::uint32_t> order;
 };

@@ -105,6 +105,9 @@ TEST_F(Drawing, LinesFollowTheirWidthCurveWithRoundEndsAndBends) {
     EXPECT_EQ(At(155, 110), kRed);
     EXPECT_EQ(At(170, 100), kNothing);
 
+    line->SetWidth(0.21f);
+    EXPECT_NEAR(At(100, 110).r, 128, 10) << "the edge is smooth";
+
     line->SetWidth(0.4f);
     line->capVertices = line->cornerVertices = 6;
     line->positions.emplace_back(0.6f, 0.6f, 0);
