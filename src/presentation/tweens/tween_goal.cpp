@@ -1,0 +1,69 @@
+#include "presentation/tweens/tween_goal.h"
+
+#include "engine/core/random.h"
+
+namespace Brackwood {
+namespace {
+
+using TweenType = TweenAction::TweenType;
+
+Vec3 Read(const SceneObject& target, TweenType type) {
+    if (type == TweenType::Move) return target.LocalPosition();
+    return type == TweenType::Rotate ? target.LocalEulerAngles() : target.LocalScale();
+}
+
+void Write(SceneObject& target, TweenType type, Vec3 value) {
+    if (type == TweenType::Move) return target.SetLocalPosition(value);
+    type == TweenType::Rotate ? target.SetLocalEulerAngles(value) : target.SetLocalScale(value);
+}
+
+void WriteAxis(SceneObject& target, int axis, float value) {
+    Vec3 position = target.LocalPosition();
+    position[axis] = value;
+    target.SetLocalPosition(position);
+}
+
+}  // namespace
+
+Vec3 GoalRule::Scatter(Vec3 goal, Vec3 offset) {
+    for (int axis = 0; axis < 3; ++axis) goal[axis] += Random::Range(-offset[axis], offset[axis]);
+    return goal;
+}
+
+Tween GoalRule::Transform(const Ref<SceneObject>& target, TweenType type, Vec3 goal, float seconds,
+                          RotateMode mode) const {
+    const Vec3 current = Read(*target, type);
+    Vec3 end = Resolve(goal, current);
+    if (fromValue) Write(*target, type, std::exchange(end, current));
+
+    if (type == TweenType::Move) return Tweens::LocalMove(target, end, seconds);
+    if (type == TweenType::Rotate) return Tweens::LocalRotate(target, end, seconds, mode);
+    return Tweens::Scale(target, end, seconds);
+}
+
+Tween GoalRule::MoveAxis(const Ref<SceneObject>& target, int axis, float goal, float seconds) const {
+    const float current = target->LocalPosition()[axis];
+    float end = Resolve(goal, current);
+    if (fromValue) WriteAxis(*target, axis, std::exchange(end, current));
+    return axis == 0 ? Tweens::LocalMoveX(target, end, seconds) : Tweens::LocalMoveY(target, end, seconds);
+}
+
+Tween GoalRule::Fade(const Ref<Object>& target, float& alpha, float goal, float seconds) const {
+    float end = Clamp01(Resolve(goal, alpha));
+    if (fromValue) std::swap(alpha, end);
+    return Tweens::Float(target, alpha, end, seconds);
+}
+
+void GoalRule::FinishTransform(SceneObject& target, TweenType type, Vec3 goal) const {
+    if (!fromValue) Write(target, type, Resolve(goal, Read(target, type)));
+}
+
+void GoalRule::FinishMoveAxis(SceneObject& target, int axis, float goal) const {
+    if (!fromValue) WriteAxis(target, axis, Resolve(goal, target.LocalPosition()[axis]));
+}
+
+void GoalRule::FinishFade(float& alpha, float goal) const {
+    if (!fromValue) alpha = Clamp01(Resolve(goal, alpha));
+}
+
+}  // namespace Brackwood

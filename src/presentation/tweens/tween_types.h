@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Brackwood {
+
+class TypeRegistry;
+
+void RegisterTweenTypes(TypeRegistry& registry);
+
+}  // namespace Brackwood
