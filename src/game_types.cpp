@@ -1,7 +1,10 @@
 #include "game_types.h"
 
 #include "engine/scene/type_registry.h"
+#include "presentation/audio/music_manager.h"
 #include "presentation/audio/sound_event_types.h"
+#include "presentation/effects/effect_types.h"
+#include "presentation/tweens/tween_types.h"
 #include "state/item_types.h"
 #include "swing_on_press.h"
 
@@ -11,6 +14,9 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterSoundEventTypes(registry);
     RegisterItemTypes(registry);
     registry.Add<SwingOnPress>("SwingOnPress");
+    RegisterTweenTypes(registry);
+    RegisterEffectTypes(registry);
+    registry.Add<MusicManager>("MusicManager");
 }
 
 }  // namespace Brackwood
