@@ -18,7 +18,7 @@ protected:
               with:
                 track: music/night
                 ambience: ambience/night-storm
-                moreTracks: [{MusicClip: music/ending}]
+                secondTrack: music/ending
               components: [{MusicManager: {baseAmbientVolume: 0.3, baseSettingsVolume: 0.5}}]
         )");
         music = MusicManager::instance;
@@ -63,7 +63,7 @@ TEST_F(Music, CrossesToAListedTrackAndRefusesAnyOther) {
     EXPECT_THAT(game.SoundsPlayed(), IsEmpty());
     game.Wait(0.1);
     EXPECT_THAT(game.SoundsPlayed(), ElementsAre("music/ending"));
-    EXPECT_FALSE(music->levelMusic->loop);
+    EXPECT_TRUE(music->levelMusic->loop);
     EXPECT_THAT(Volumes(), IsNear(0.6, 0.6, 0));
 }
 
