@@ -100,6 +100,21 @@ void ReadPlain(const Node& node, Rect& value) {
     value = {{numbers.x, numbers.y}, {numbers.x + numbers.z, numbers.y + numbers.w}};
 }
 
+void Codec<Vec3>::Read(const Node& node, Scope scope, Vec3& value) {
+    if (!node.IsMap()) return ReadPlain(node, value);
+    const Node* world = node.Find("world");
+    node.AllowOnly({world ? "world" : "local", "plus"});
+    const Vec3 position = ResolveObject(world ? *world : node.At("local"), scope).Position();
+    value = world ? Vec3(Vec2(position), scope->Position().z)
+                  : Vec3(Vec2(scope->Parent()->ToLocal(position)), scope->LocalPosition().z);
+    if (const Node* plus = node.Find("plus")) value += Decode<Vec3>(*plus);
+}
+
+void Codec<Vec2>::Read(const Node& node, Scope scope, Vec2& value) {
+    if (!node.IsMap()) return ReadPlain(node, value);
+    value = Decode<Vec3>(node, scope);
+}
+
 int ReadChoice(const Node& node, std::string_view names) {
     size_t start = 0;
     for (int index = 0; start < names.size(); ++index) {

@@ -57,6 +57,18 @@ struct Codec<V> {
     static void Read(const Node& node, Scope, V& value) { ReadPlain(node, value); }
 };
 
+/// A point in a scene may also be where an object stands: `{world: Name}`, or `{local: Name}` in the space of the
+/// scope's parent, either with a `plus: [x, y]`. Its z is then the scope's own.
+template <>
+struct Codec<Vec3> {
+    static void Read(const Node& node, Scope scope, Vec3& value);
+};
+
+template <>
+struct Codec<Vec2> {
+    static void Read(const Node& node, Scope scope, Vec2& value);
+};
+
 /// The place of the node's text among `names`, which are parted by spaces.
 int ReadChoice(const Node& node, std::string_view names);
 
