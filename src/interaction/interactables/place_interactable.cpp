@@ -5,6 +5,7 @@
 #include "interaction/camera/camera_manager.h"
 #include "interaction/camera/camera_node.h"
 #include "interaction/input/interaction_manager.h"
+#include "interaction/interactables/inside_pick_up_interactable.h"
 #include "interaction/interactables/pick_up_interactable.h"
 #include "interaction/inventory/inventory_system.h"
 #include "state/item_definition.h"
@@ -54,6 +55,8 @@ void PlaceInteractable::PlaceObject(Ref<InteractableBase> interactable) {
     if (pickUp && !reuse) {
         item = pickUp;
         InventorySystem::instance->RemoveInteractable(pickUp);
+    } else if (const auto lifted = interactable.As<InsidePickUpInteractable>()) {
+        lifted->PlacedObject();
     }
 
     // Not CompleteInteractable: its "false" would open the place again.
