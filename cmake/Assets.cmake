@@ -9,10 +9,6 @@ function(add_asset_folder target source destination)
     foreach(folder IN LISTS folders)
         file(CREATE_LINK ${source}/${folder} ${destination}/${folder} SYMBOLIC)
     endforeach()
-    if(NOT TARGET art_baker)
-        add_custom_target(${target})
-        return()
-    endif()
     add_custom_target(${target} ALL
         COMMAND art_baker bake ${source}/art ${destination}/art
                 --cache ${BRACKWOOD_ART_CACHE} --kit ${CMAKE_SOURCE_DIR}/assets/art/kit
@@ -22,7 +18,8 @@ endfunction()
 add_asset_folder(assets ${CMAKE_SOURCE_DIR}/assets ${CMAKE_BINARY_DIR}/assets)
 
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/assets/fonts)
-foreach(font Vollkorn-Regular.ttf Vollkorn-Bold.ttf Vollkorn-Italic.ttf wqy-microhei.ttc)
+set(fonts Vollkorn-Regular.ttf Vollkorn-Bold.ttf Vollkorn-Italic.ttf wqy-microhei.ttc)
+foreach(font IN LISTS fonts)
     find_file(FONT_${font} ${font} PATHS /usr/share/fonts/truetype PATH_SUFFIXES vollkorn wqy REQUIRED)
     file(CREATE_LINK ${FONT_${font}} ${CMAKE_BINARY_DIR}/assets/fonts/${font} SYMBOLIC)
 endforeach()
