@@ -47,7 +47,6 @@ private:
     void OnStart() override;
 
     void Display(TitleFrameUIManager::DayPhase phase, int dayIndex);
-    /// The name in `SceneName` mode, the index in `BuildIndex` mode.
     std::optional<SceneInfo> TryGetSceneToLoad() const;
     void QueueDayPhaseManagerAfterLoadIfNeeded(const SceneInfo& scene) const;
 };

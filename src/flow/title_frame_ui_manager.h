@@ -102,6 +102,9 @@ public:
     LocalisedString dayThreeLocalized;
 
 private:
+    /// Of each layer of the overlay, in or out.
+    static constexpr float kFadeSeconds = 1;
+
     struct PendingPostLoadDayPhase {
         bool matchByBuildIndex = false;
         int sceneBuildIndex = -1;
@@ -123,14 +126,17 @@ private:
     // Loads: title_frame_loads.cpp.
     bool RefuseWhilePending(const std::string& request) const;
     void HoldLoad(std::shared_ptr<SceneLoad> load, std::string resetReason);
+    /// Resets the items and lets the scene in, once for each load.
     void ActivatePendingSceneLoad();
     Routine WaitForPendingLoad();
     Routine FadeOnlyRoutine();
     Routine ContinueFromSave();
     void NoteDataLoaded() { saveApplied = true; }
+    void MuteSoundEffects();
     void EndContinue();
     void OnSceneLoaded(const SceneInfo& scene);
     void ApplyQueuedDayPhase(const SceneInfo& scene);
+    /// Leaves the path queued when it names no view.
     bool ResolvePendingTargetCameraPath();
 
     // Cards: title_frame_cards.cpp.
@@ -162,7 +168,6 @@ private:
 
     std::shared_ptr<SceneLoad> pendingSceneLoad;
     std::string pendingSceneResetReason;
-    bool pendingSceneResetApplied = false;
     bool pendingApplySingleSlotSaveAfterLoad = false;
     std::optional<PendingPostLoadDayPhase> pendingPostLoadDayPhase;
     Ref<AudioClip> pendingTitleFrameFadeInSound;
@@ -179,7 +184,6 @@ private:
     Ref<Camera2DView> viewBeforeCard;
     RoutineHandle activeTitleRoutine;
     Sequence daySequence;
-    Sequence titleSequence;
     Sequence closingSequence;
     Tween loadingIconFadeTween;
     Tween loadingIconRotateTween;

@@ -22,7 +22,8 @@ struct SavedItemDefinitionState {
 
 /// What the save file holds.
 struct CombinedSaveData {
-    /// Throws when the text is not a JSON object. Missing keys keep their defaults, and so do those in `wrongTypes`.
+    /// Throws unless the text is a JSON object or null. Missing keys keep their defaults, and so do those in
+    /// `wrongTypes`.
     static CombinedSaveData FromJson(const std::string& json);
     std::string ToJson() const;
 

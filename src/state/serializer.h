@@ -55,7 +55,7 @@ public:
     void ResetAutoSaveTimer() { autoSaveTimer = 0; }
     float GetAutoSaveTimeRemaining() const;
     /// The running scene as a save.
-    CombinedSaveData SerializeGameData();
+    CombinedSaveData SerializeGameData() const;
 
     /// For when the running scene no longer stands for the player's progress: its items have been reset, or its save
     /// has been deleted by a new game or the ending. Saving goes on by itself once another scene is in.
@@ -100,12 +100,22 @@ public:
     bool TurnOffSerialiser = true;
 
 private:
+    /// The one scene whose day and phase are saved.
+    static constexpr const char* kHallwayScene = "Day_1-3_Hallway";
+
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationQuit() override;
+
+    static std::string ReadSave(const std::filesystem::path& file);
+    /// Nothing for a text that is no save.
+    static std::optional<CombinedSaveData> Parse(const std::string& json);
+    static Ref<CameraManager2D> FindCameraManager();
+    static std::string ViewName(const std::string& cameraViewPath);
+    static void ResubscribeRepresenters();
 
     void OnSceneLoaded(const SceneInfo& scene);
     void OnSceneLoadedRefreshSingleSlotSave(const SceneInfo& scene);
@@ -115,7 +125,6 @@ private:
     void BeginLoad(const std::string& path, bool forceReloadScene);
     Routine ApplyOnceLoaded(std::shared_ptr<SceneLoad> load, CombinedSaveData save);
     void Apply(const CombinedSaveData& save);
-    void ApplyPuzzles(const std::vector<SavedPuzzleState>& puzzles);
     Routine ApplyDayPhaseThenFinish(CombinedSaveData save);
     void FinishApplying(const CombinedSaveData& save);
     static Ref<Camera2DView> ResolveSavedCameraView(const CameraManager2D& cam2D, const std::string& path);

@@ -22,7 +22,9 @@ public:
     void Set(const std::string& key, SettingValue value);
 
 private:
-    std::vector<std::pair<std::string, SettingValue>> entries;
+    using Entry = std::pair<std::string, SettingValue>;
+
+    std::vector<Entry> entries;
 };
 
 }  // namespace Brackwood

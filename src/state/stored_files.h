@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+/// What the save service does to the files of its folder.
+namespace Brackwood::StoredFiles {
+
+bool Exists(const std::filesystem::path& file);
+/// Throws for a file that is longer than `mostBytes` or is not a plain file, so that no file can stall the game.
+std::string Read(const std::filesystem::path& file, std::uintmax_t mostBytes);
+/// Replaces the file in one step. A failure is logged as an error and leaves the old content.
+bool Write(const std::filesystem::path& file, const std::string& text);
+/// Deletes every other "*.json" beside and below `saveFile`, but for those named `keptName`. It follows no link.
+void Prune(const std::filesystem::path& saveFile, std::string_view keptName);
+
+}  // namespace Brackwood::StoredFiles
