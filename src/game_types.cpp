@@ -1,11 +1,13 @@
 #include "game_types.h"
 
 #include "engine/scene/type_registry.h"
+#include "flow/title_frame_types.h"
 #include "presentation/audio/music_manager.h"
 #include "presentation/audio/sound_event_types.h"
 #include "presentation/effects/effect_types.h"
 #include "presentation/tweens/tween_types.h"
 #include "state/item_types.h"
+#include "state/save_types.h"
 #include "swing_on_press.h"
 
 namespace Brackwood {
@@ -13,6 +15,8 @@ namespace Brackwood {
 void RegisterGameTypes(TypeRegistry& registry) {
     RegisterSoundEventTypes(registry);
     RegisterItemTypes(registry);
+    RegisterSaveTypes(registry);
+    RegisterTitleFrameTypes(registry);
     registry.Add<SwingOnPress>("SwingOnPress");
     RegisterTweenTypes(registry);
     RegisterEffectTypes(registry);

@@ -1,4 +1,5 @@
 // The cards of TitleFrameUIManager: the day, the phase and the title, and skipping them.
+#include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text_label.h"
 #include "engine/ui/ui_tweens.h"
@@ -143,6 +144,22 @@ void TitleFrameUIManager::LookAtDayTransitionView() {
     if (!camera || camera->currentView == dayTransitionView) return;
     viewBeforeCard = camera->currentView;
     camera->SetCameraNode(dayTransitionView, E_ViewDirection::Forward, true);
+}
+
+void TitleFrameUIManager::OnLateUpdate() {
+    const auto& camera = CameraManager2D::instance;
+    if (!camera || camera->currentView != dayTransitionView) {
+        for (const auto& canvas : std::exchange(hiddenCanvases, {})) {
+            if (canvas) canvas->SetEnabled(true);
+        }
+        return;
+    }
+    if (!hiddenCanvases.empty()) return;
+    for (const auto& canvas : World::FindAll<UICanvas>()) {
+        if (!canvas->IsEnabled() || !canvas->takesPointer || World::IsKeptAcrossLoads(canvas->Owner())) continue;
+        canvas->SetEnabled(false);
+        hiddenCanvases.push_back(canvas);
+    }
 }
 
 void TitleFrameUIManager::ApplyPendingTargetCameraViewPathToCamera() {

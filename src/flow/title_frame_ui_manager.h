@@ -14,6 +14,7 @@ class SceneLoad;
 class SpriteRenderer;
 class TextLabel;
 class TweenAction;
+class UICanvas;
 class UIGroup;
 class UIImage;
 struct SceneInfo;
@@ -122,6 +123,8 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    /// Keeps the scene's own controls, such as the inventory, off the picture behind a phase card.
+    void OnLateUpdate() override;
 
     // Loads: title_frame_loads.cpp.
     bool RefuseWhilePending(const std::string& request) const;
@@ -182,6 +185,7 @@ private:
     bool skipRequested = false;
     double skipAllowedAtTime = 0;
     Ref<Camera2DView> viewBeforeCard;
+    std::vector<Ref<UICanvas>> hiddenCanvases;
     RoutineHandle activeTitleRoutine;
     Sequence daySequence;
     Sequence closingSequence;

@@ -1,0 +1,19 @@
+#include "state/save_types.h"
+
+#include "engine/scene/type_registry.h"
+#include "menus/game_settings.h"
+#include "presentation/audio/audio_mixer_settings_applier.h"
+#include "state/day_phase.h"
+#include "state/serializer.h"
+
+namespace Brackwood {
+
+void RegisterSaveTypes(TypeRegistry& registry) {
+    registry.Add<DayPhaseManager>("DayPhaseManager");
+    registry.Add<DayPhaseEnabler>("DayPhaseEnabler");
+    registry.Add<Serializer>("Serializer");
+    registry.Add<GameSettings>("GameSettings");
+    registry.Add<AudioMixerSettingsApplier>("AudioMixerSettingsApplier");
+}
+
+}  // namespace Brackwood
