@@ -2,9 +2,15 @@
 
 #include "engine/scene/type_registry.h"
 #include "flow/title_frame_types.h"
+#include "interaction/camera/camera_types.h"
+#include "interaction/input/input_types.h"
+#include "interaction/interactables/interactable_types.h"
+#include "interaction/inventory/inventory_types.h"
+#include "interaction/talk/talk_types.h"
 #include "presentation/audio/music_manager.h"
 #include "presentation/audio/sound_event_types.h"
 #include "presentation/effects/effect_types.h"
+#include "presentation/tweens/lift_and_fall_types.h"
 #include "presentation/tweens/tween_types.h"
 #include "state/item_types.h"
 #include "state/save_types.h"
@@ -17,6 +23,12 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterItemTypes(registry);
     RegisterSaveTypes(registry);
     RegisterTitleFrameTypes(registry);
+    RegisterInputTypes(registry);
+    RegisterCameraTypes(registry);
+    RegisterInteractableTypes(registry);
+    RegisterInventoryTypes(registry);
+    RegisterTalkTypes(registry);
+    RegisterLiftAndFallTypes(registry);
     registry.Add<SwingOnPress>("SwingOnPress");
     RegisterTweenTypes(registry);
     RegisterEffectTypes(registry);

@@ -63,7 +63,10 @@ bool FacesCamera(const ZoomInteractable& target, const Ray& ray) {
 
 bool TryZoom(const ZoomInteractable& target, const Ray& ray, bool transition) {
     if (!target.IsEnabled() || !FacesCamera(target, ray)) return false;
-    if (transition && target.myNode) CameraManager::instance->SetCameraNode(target.myNode, false, false, false);
+    if (transition && target.myNode) {
+        CameraManager::instance->SetCameraNode(target.myNode, /*overrideCheck=*/false, /*twoStepped=*/false,
+                                               /*instant=*/false);
+    }
     return true;
 }
 
