@@ -40,6 +40,7 @@ struct TestGame::Parts : Object {
     std::vector<std::function<void(TypeRegistry&)>> extraTypes;
     std::vector<std::string> soundsPlayed;
     Vec2 pointer{0};
+    Event<> frameEnded;
     std::optional<SimulatedPlatform> platform;
     std::optional<Application> application;
 };
@@ -121,7 +122,14 @@ bool TestGame::IsShown(std::string_view pathOrName) {
 }
 
 void TestGame::Step(int frames) {
-    for (int frame = 0; frame < frames; ++frame) parts->application->RunFrame();
+    for (int frame = 0; frame < frames; ++frame) {
+        parts->application->RunFrame();
+        parts->frameEnded.Raise();
+    }
+}
+
+Event<>& TestGame::FrameEnded() {
+    return parts->frameEnded;
 }
 
 void TestGame::StepLong(double seconds) {

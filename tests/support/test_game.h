@@ -6,6 +6,7 @@
 #include <source_location>
 #include <string>
 
+#include "engine/core/event.h"
 #include "engine/core/world.h"
 #include "engine/platform/simulated_platform.h"
 
@@ -92,6 +93,7 @@ public:
     /// Steps until the condition holds and answers how many seconds that took. Throws when they run out.
     double WaitUntil(const std::function<bool()>& condition, double mostSeconds = 30,
                      std::source_location caller = std::source_location::current());
+    Event<>& FrameEnded();
 
     // The mouse on a desktop, a finger on a handheld. Each change takes one frame.
 

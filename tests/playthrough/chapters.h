@@ -1,0 +1,12 @@
+#pragma once
+
+#include "playthrough/chapter.h"
+
+namespace Brackwood {
+
+// The day, in order. Each chapter ends where the next begins.
+
+Chapter Intro();
+Chapter Arrival();
+
+}  // namespace Brackwood
