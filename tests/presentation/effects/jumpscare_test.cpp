@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "engine/ui/ui_image.h"
+#include "interaction/camera/camera_manager_2d.h"
 #include "presentation/effects/jumpscare_fx_controller.h"
 #include "presentation/watching.h"
 
@@ -122,6 +123,35 @@ TEST_F(Jumpscare, TheFreezeLastsAQuarterSecondOrUntilTheSceneEnds) {
     game.WaitUntil([] { return Time::Scale() == 0; });
     Load();
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST(JumpscareInARoom, AColourSwitchGivesTheCameraBackHoweverItEnds) {
+    const std::function<void(Scares&)> endings[] = {
+        [](Scares&) {},
+        [](Scares& scares) { scares.PlayRealityTearJumpscare(); },
+        [](Scares& scares) { scares.SetEnabled(false); },
+        [](Scares& scares) { scares.Owner()->SetActive(false); },
+    };
+    TestGame game;
+    for (const auto& end : endings) {
+        game.LoadSceneText(R"(
+            - {prefab: gameplay, with: {startView: /Hall}}
+            - {name: Hall, components: [{Camera2DView: {}}]}
+        )");
+        game.Wait(0.5);
+        const float size = Camera::Main()->orthographicSize;
+        game.Get<Scares>()->PlayColorSwitchJumpscare();
+        game.Wait(3);
+        EXPECT_TRUE(CameraManager2D::instance->lockOrthographicSize);
+        EXPECT_LT(Camera::Main()->orthographicSize, size * 0.95f);
+
+        end(*game.Get<Scares>());
+        game.Wait(3);
+        EXPECT_FALSE(CameraManager2D::instance->lockOrthographicSize);
+        EXPECT_EQ(Camera::Main()->orthographicSize, size);
+        EXPECT_EQ(game.Get<PostVolume>()->colorAdjustments->saturation, 0);
+        EXPECT_EQ(game.Get<UIImage>("Gameplay/Mood/Veils/Overlay")->color.a, 0);
+    }
 }
 
 }  // namespace

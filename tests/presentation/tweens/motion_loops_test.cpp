@@ -149,5 +149,19 @@ TEST_F(MotionLoops, AScrollingBackgroundNeverShowsASeam) {
     EXPECT_THAT(Watch(game, 10, [&] { return one->WorldBounds().max.y; }), Spans(-3, 2 * height - 3));
 }
 
+TEST_F(MotionLoops, AMouthStretchesOnlyWhileItTalks) {
+    Load("{RandomMouthTalk: {}}, {MouthScaleTalk: {objectToScale: Part, disableMouthAfterTalk: true}}");
+    const auto talk = game.Get<RandomMouthTalk>();
+    for (int line = 0; line < 2; ++line) {
+        talk->StartTalking();
+        EXPECT_TRUE(part->IsActive());
+        EXPECT_THAT(Watch(game, 1, [&] { return part->LocalScale().y; }), Spans(1, 1.1));
+        talk->StopTalking();
+        game.Wait(0.5);
+        EXPECT_FALSE(part->IsActive());
+        EXPECT_EQ(part->LocalScale(), Vec3(1));
+    }
+}
+
 }  // namespace
 }  // namespace Brackwood
