@@ -14,7 +14,8 @@
 namespace Brackwood {
 namespace {
 
-constexpr std::array kIcons{"inked-feather", "wood", "match", "pot", "oats", "milk", "sugar", "cookie", "porridge", "egg", "scroll"};
+constexpr std::array kIcons{"inked-feather", "wood",   "match",    "pot", "oats",  "milk",
+                            "sugar",         "cookie", "porridge", "egg", "scroll"};
 constexpr int kThings = 15;
 
 /// A kitchen with more things in it than the inventory has slots. "ThingN" fits "PlaceN".
@@ -32,7 +33,8 @@ protected:
   Item{}:
     stateNames: [InRoom, Carried]
     isInventoryItem: true
-    inventoryData: {{displayNameLingo: Parlour/Feather, inventorySprite: morning/items#{}, pickedUpStateIndex: 1}})", thing, icon);
+    inventoryData: {{displayNameLingo: Parlour/Feather, inventorySprite: morning/items#{}, pickedUpStateIndex: 1}})",
+                                 thing, icon);
             scene += fmt::format(R"(
 - name: Thing{0}
   art: morning/items#{1}
@@ -55,7 +57,9 @@ protected:
     static InventoryVisualiser& View() { return *InventorySystem::instance->visualiser; }
     static Ref<UIInteractable> Slot(int index) { return View().inventoryRenderers.at(index); }
     static Spot Frame(int index) { return Slot(index)->Owner()->Parent(); }
-    static std::string In(int slot) { return Slot(slot)->myInteractable ? Slot(slot)->myInteractable->Owner()->Name() : ""; }
+    static std::string In(int slot) {
+        return Slot(slot)->myInteractable ? Slot(slot)->myInteractable->Owner()->Name() : "";
+    }
     static bool IsOnScreen(const Spot& spot) { return Rect{Vec2(0), Screen::Size()}.Contains(spot.point); }
 
     std::string ShownName() {
@@ -95,7 +99,8 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Every, InventoryOn,
-                         testing::Values(Machine{"Desktop", SimulatedDevice::Desktop(), 7}, Machine{"Phone", SimulatedDevice::Phone(), 6},
+                         testing::Values(Machine{"Desktop", SimulatedDevice::Desktop(), 7},
+                                         Machine{"Phone", SimulatedDevice::Phone(), 6},
                                          Machine{"Tablet", SimulatedDevice::Tablet(), 7},
                                          Machine{"ResizedWindow", SimulatedDevice::Desktop(), 7, PixelSize{700, 600}}),
                          [](const auto& info) { return info.param.name; });
@@ -147,7 +152,8 @@ TEST_P(InventoryOn, TheExtraColumnOpensAndCloses) {
     PickUp(firstExtra + 1);
     EXPECT_FALSE(IsOnScreen(Frame(firstExtra)));
 
-    for (const Spot& closer : {Spot::OnScreen(0.3f, 0.95f), Spot("Toggle") + (Frame(0).point - Frame(firstExtra).point) * Vec2(1, 0)}) {
+    for (const Spot& closer :
+         {Spot::OnScreen(0.3f, 0.95f), Spot("Toggle") + (Frame(0).point - Frame(firstExtra).point) * Vec2(1, 0)}) {
         Tap("Toggle");
         for (int slot = 0; slot < 2 * firstExtra; ++slot) EXPECT_TRUE(IsOnScreen(Frame(slot)));
         Tap(closer);

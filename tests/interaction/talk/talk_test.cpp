@@ -51,6 +51,7 @@ TEST_P(TalkInLanguage, RunsByTapsThroughItsProgressions) {
     Localisation::SetLanguage(GetParam());
     const auto mouth = game.Get<SpriteRenderer>("Mouth");
     const auto closed = mouth->sprite;
+    game.SoundsPlayed().clear();
 
     game.Tap("Maid");
     ExpectLine("Parlour/Hello");
@@ -78,8 +79,8 @@ TEST_P(TalkInLanguage, RunsByTapsThroughItsProgressions) {
         ExpectLine("Parlour/Thanks");
         WaitOutLine();
     }
-    std::erase(game.SoundsPlayed(), "ui/tap");
-    EXPECT_EQ(game.SoundsPlayed(), Names({"voices/maid-4", "voices/maid-2", "effects/ink-dip", "voices/maid-5", "effects/door-open", "voices/maid-5"}));
+    EXPECT_EQ(game.SoundsPlayed(), Names({"voices/maid-4", "voices/maid-2", "effects/ink-dip", "voices/maid-5",
+                                          "effects/door-open", "voices/maid-5"}));
 }
 
 TEST_F(Talk, TurningAwayClosesTheBubbleAndEndsTheChain) {

@@ -32,7 +32,8 @@ TEST_F(AudioEvents, EveryEffectAndVoiceHasAnEvent) {
 }
 
 TEST_F(AudioEvents, AnOverrideSetsTheVolumeUnlessThereIsAFade) {
-    const auto source = LoadSourceWith("AudioEventPlayer: {myAudioEvent: {SimpleAudioEvent: {clips: [effects/alarm], volume: 0.8}}}");
+    const auto source =
+        LoadSourceWith("AudioEventPlayer: {myAudioEvent: {SimpleAudioEvent: {clips: [effects/alarm], volume: 0.8}}}");
     const auto player = game.Get<AudioEventPlayer>();
     player->PlayInteractionAudio(0.5f);
     EXPECT_EQ(source->volume, 0.5f);
@@ -45,9 +46,13 @@ TEST_F(AudioEvents, AnOverrideSetsTheVolumeUnlessThereIsAFade) {
 }
 
 TEST_F(AudioEvents, ChanceAndWeightsDecideWhatPlays) {
-    LoadSourceWith("AudioEventPlayer: {chanceToTrigger: 0.5, myAudioEvent: "
+    LoadSourceWith(
+        "AudioEventPlayer: {chanceToTrigger: 0.5, myAudioEvent: "
         "{CompositeAudioEvent: {Entries: [{Event: tin, Weight: 1}, {Event: thud, Weight: 3}]}}}");
-    for (int time = 0; time < 800; ++time) game.Get<AudioEventPlayer>()->PlayInteractionAudio();
+    for (int time = 0; time < 800; ++time) {
+        game.Get<AudioEventPlayer>()->PlayInteractionAudio();
+        game.Get<AudioSource>()->Stop();
+    }
     EXPECT_NEAR(std::ranges::count(game.SoundsPlayed(), "effects/tin"), 100, 35);
     EXPECT_NEAR(std::ranges::count(game.SoundsPlayed(), "effects/thud"), 300, 50);
 }
