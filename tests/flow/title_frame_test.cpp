@@ -37,7 +37,7 @@ TEST_F(TitleFrame, AFullCardShowsDayPhaseAndTitleAndHandsThePhaseOn) {
     EXPECT_EQ(Loader()->mainGrp->alpha, 0);
     EXPECT_EQ(Spoon()->CurrentStateIndex(), 2);
 
-    EXPECT_NEAR(WaitForScene("D1M"), 12, 0.1);
+    EXPECT_NEAR(WaitForScene("D1M"), 14, 0.1);
     WaitForOverlay();
     EXPECT_THAT(game.SoundsPlayed(), Contains("ui/title-card"));
     EXPECT_EQ(Spoon()->CurrentStateIndex(), 0);
