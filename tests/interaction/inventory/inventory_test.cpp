@@ -9,6 +9,7 @@
 #include "interaction/inventory/inventory_visualiser.h"
 #include "interaction/inventory/inventory_visualiser_2d.h"
 #include "state/item_definition.h"
+#include "state/serializer.h"
 #include "support/test_game.h"
 
 namespace Brackwood {
@@ -24,6 +25,7 @@ protected:
     explicit Inventory(const SimulatedDevice& device = SimulatedDevice::Desktop()) : game({.device = device}) {
         std::string items = "ItemDefinitionSO:\n";
         std::string scene = R"(
+- prefab: persistent
 - {prefab: gameplay, with: {startView: /Larder}}
 - {name: Larder, components: [Camera2DView: {leftView: /Larder, rightView: /Larder}], children: [{name: Wall, art: house/kitchen#room}]}
 )";
@@ -42,7 +44,7 @@ protected:
   scale: 0.5
   components:
     - BoxCollider: {{}}
-    - PickupTween: {{}}
+    - PickupTween: {{onPickupComplete: [{{asset: Item{0}, call: SetStateIndex, with: 1}}]}}
     - PickUp2DInteractable: {{item: Item{0}, animated: true}}
     - ItemRepresenter: {{item: Item{0}, shownIn: [InRoom]}}
 - name: Place{0}
@@ -51,7 +53,7 @@ protected:
                                  thing, icon, thing % 5 * 0.8 - 2.4, thing / 5 * 0.6 + 0.3, thing / 5 * -0.6 - 0.4);
         }
         game.WriteAsset("items/larder.yaml", items);
-        game.LoadSceneText(scene);
+        game.LoadSceneText(scene, "D1M");
     }
 
     static InventoryVisualiser& View() { return *InventorySystem::instance->visualiser; }
@@ -219,6 +221,16 @@ TEST_F(Inventory, CarriedItemsComeBackOnceAndQuietlyAndCanBeUsed) {
     EXPECT_TRUE(game.SoundsPlayed().empty());
     Drag(Frame(1), "Place4");
     EXPECT_EQ(In(1), "");
+}
+
+TEST_F(Inventory, WhatWasCarriedIsBackAfterARestart) {
+    PickUp(2);
+    game.Restart();
+    game.LoadScene("D1M");
+    Serializer::instance->LoadAllData("", false);
+    game.Wait(0.5);
+    EXPECT_EQ(In(0), "[Inventory] Item0");
+    EXPECT_EQ(In(1), "[Inventory] Item1");
 }
 
 TEST_F(Inventory, ThePlainViewFillsItsSlotsInOrderAndIgnoresWhatItDoesNotShow) {
