@@ -4,6 +4,7 @@
 #include "flow/title_frame_types.h"
 #include "interaction/camera/camera_types.h"
 #include "interaction/input/input_types.h"
+#include "interaction/interactables/drags/drag_types.h"
 #include "interaction/interactables/interactable_types.h"
 #include "interaction/inventory/inventory_types.h"
 #include "interaction/talk/talk_types.h"
@@ -30,6 +31,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterTalkTypes(registry);
     RegisterLiftAndFallTypes(registry);
     registry.Add<SwingOnPress>("SwingOnPress");
+    RegisterDragTypes(registry);
     RegisterTweenTypes(registry);
     RegisterEffectTypes(registry);
     registry.Add<MusicManager>("MusicManager");
