@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Brackwood {
+
+class TypeRegistry;
+
+void RegisterBreakfastTypes(TypeRegistry& registry);
+
+}  // namespace Brackwood
