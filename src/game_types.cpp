@@ -13,6 +13,7 @@
 #include "presentation/effects/effect_types.h"
 #include "presentation/tweens/lift_and_fall_types.h"
 #include "presentation/tweens/tween_types.h"
+#include "puzzles/breakfast/breakfast_types.h"
 #include "state/item_types.h"
 #include "state/save_types.h"
 #include "swing_on_press.h"
@@ -29,6 +30,7 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterInteractableTypes(registry);
     RegisterInventoryTypes(registry);
     RegisterTalkTypes(registry);
+    RegisterBreakfastTypes(registry);
     RegisterLiftAndFallTypes(registry);
     registry.Add<SwingOnPress>("SwingOnPress");
     RegisterDragTypes(registry);
