@@ -48,6 +48,16 @@ Ref<Camera2DView> CurrentView() {
     return CameraManager2D::instance ? CameraManager2D::instance->currentView : nullptr;
 }
 
+/// The view above it, or else the one that it stands in: the house's phases lay their things over its views.
+Ref<Camera2DView> ViewOf(const Ref<SceneObject>& object) {
+    if (const auto own = object->GetComponentInParent<Camera2DView>()) return own;
+    constexpr float kReach = 10;
+    for (const auto& view : World::FindAll<Camera2DView>()) {
+        if (glm::distance(Vec2(view->Owner()->Position()), Vec2(object->Position())) < kReach) return view;
+    }
+    return {};
+}
+
 /// What keeps a press at this point from the object; empty when nothing does.
 std::string Obstacle(const Ref<SceneObject>& object, Vec2 point) {
     if (!Rect{{0, 0}, Screen::Size()}.Contains(point)) return "the edge of the screen";
@@ -99,9 +109,9 @@ std::vector<Way> WaysFrom(const Ref<Camera2DView>& view) {
         ways.push_back({view, view->leftView, camera.leftArrow});
         ways.push_back({view, view->rightView, camera.rightArrow});
     }
-    for (const auto& hotspot : view->Owner()->GetComponentsInChildren<ChangeCameraView2D>()) {
+    for (const auto& hotspot : World::FindAll<ChangeCameraView2D>()) {
         const auto collider = hotspot->GetComponent<Collider>();
-        if (!collider || !collider->IsEnabled()) continue;
+        if (!collider || !collider->IsEnabled() || ViewOf(hotspot->Owner()) != view) continue;
         ways.push_back({view, hotspot->view ? hotspot->view : view->Neighbour(hotspot->direction), hotspot->Owner()});
     }
     std::erase_if(ways, [](const Way& way) { return !way.to; });
@@ -173,7 +183,7 @@ void Player::WalkTo(const Ref<Camera2DView>& goal) {
 }
 
 std::optional<Vec2> Player::Approach(const Ref<SceneObject>& object) {
-    if (const auto view = object->GetComponentInParent<Camera2DView>()) WalkTo(view);
+    if (const auto view = ViewOf(object)) WalkTo(view);
     WaitForControl();
     if (CurrentView().As<SlidingView>()) PanTo(object);
     // It may still be on its way in, or behind the speech bubble.
