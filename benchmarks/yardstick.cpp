@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "allocations.h"
+#include "devtools/devtool_types.h"
 #include "engine/core/service.h"
 #include "engine/platform/sdl_platform.h"
 #include "engine/scene/type_registry.h"
@@ -39,6 +40,7 @@ Yardstick::Yardstick()
                SdlPlatform::ProgramFolder() / "benchmark-data"),
       application(platform, {SdlPlatform::ProgramFolder() / "fixtures", SdlPlatform::ProgramFolder() / "assets"}) {
     RegisterGameTypes(Service<TypeRegistry>());
+    RegisterDevtoolTypes(Service<TypeRegistry>());
 }
 
 void Yardstick::Measure(benchmark::State& state, double mostRatio) {

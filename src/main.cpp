@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "devtools/devtool_types.h"
 #include "engine/application.h"
 #include "engine/core/log.h"
 #include "engine/core/service.h"
@@ -19,6 +20,7 @@ int Play() {
 
     Application application(platform, {SdlPlatform::ProgramFolder() / "assets"});
     RegisterGameTypes(Service<TypeRegistry>());
+    RegisterDevtoolTypes(Service<TypeRegistry>());
 
     const auto firstScene = Scenes::Load(0);
     if (!firstScene) return EXIT_FAILURE;

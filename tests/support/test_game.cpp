@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "devtools/devtool_types.h"
 #include "engine/application.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/service.h"
@@ -60,6 +61,7 @@ void TestGame::Launch() {
     const std::filesystem::path built = SdlPlatform::ProgramFolder();
     parts->application.emplace(Machine(), std::vector{parts->assetFolder, built / "fixtures", built / "assets"});
     RegisterGameTypes(Service<TypeRegistry>());
+    RegisterDevtoolTypes(Service<TypeRegistry>());
     for (const auto& registerTypes : parts->extraTypes) registerTypes(Service<TypeRegistry>());
     Service<AudioSystem>().clipStarted.Add(parts.get(),
                                            [this](Ref<AudioClip> clip) { SoundsPlayed().push_back(clip->Name()); });

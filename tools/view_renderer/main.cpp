@@ -4,6 +4,7 @@
 #include <span>
 
 #include "contact_sheet.h"
+#include "devtools/devtool_types.h"
 #include "engine/application.h"
 #include "engine/core/service.h"
 #include "engine/core/world.h"
@@ -83,6 +84,7 @@ public:
         : options(options), platform(options.simulation, data.path), application(platform, options.assetRoots) {
         platform.SetWantsPicture(false);
         RegisterGameTypes(Service<TypeRegistry>());
+        RegisterDevtoolTypes(Service<TypeRegistry>());
     }
 
     /// False if the scene does not load.
