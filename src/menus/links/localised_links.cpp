@@ -1,0 +1,34 @@
+#include "menus/links/localised_links.h"
+
+#include <cctype>
+
+#include "engine/core/strings.h"
+#include "engine/localisation/localisation.h"
+#include "engine/platform/device.h"
+#include "engine/scene/type.h"
+
+namespace Brackwood {
+
+std::string GetNormalizedCurrentLanguageCode() {
+    std::string code(Trim(Localisation::CurrentLanguageCode()));
+    std::ranges::transform(code, code.begin(),
+                           [](unsigned char letter) { return letter == '_' ? '-' : std::tolower(letter); });
+    return code;
+}
+
+std::string GetLocalizedUrlFromTerm(const std::string& term) {
+    const std::string& url = Localisation::Translate(term);
+    return url == term ? "" : std::string(Trim(url));
+}
+
+void OpenUrlLink::Describe(Type<OpenUrlLink>& type) {
+    type.Field("urlTerm", &OpenUrlLink::urlTerm).Operation("OpenUrl", &OpenUrlLink::OpenUrl);
+}
+
+void OpenUrlLink::OpenUrl() const {
+    const std::string url = GetLocalizedUrlFromTerm(urlTerm.term);
+    if (url.empty()) return Log::Warning("[OpenUrlLink] URL is empty.");
+    Device::OpenUrl(url);
+}
+
+}  // namespace Brackwood
