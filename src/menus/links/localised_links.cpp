@@ -10,7 +10,7 @@
 namespace Brackwood {
 
 std::string GetNormalizedCurrentLanguageCode() {
-    std::string code(Trim(Localisation::CurrentLanguageCode()));
+    std::string code(Trimmed(Localisation::CurrentLanguageCode()));
     std::ranges::transform(code, code.begin(),
                            [](unsigned char letter) { return letter == '_' ? '-' : std::tolower(letter); });
     return code;
@@ -18,7 +18,7 @@ std::string GetNormalizedCurrentLanguageCode() {
 
 std::string GetLocalizedUrlFromTerm(const std::string& term) {
     const std::string& url = Localisation::Translate(term);
-    return url == term ? "" : std::string(Trim(url));
+    return url == term ? "" : std::string(Trimmed(url));
 }
 
 void OpenUrlLink::Describe(Type<OpenUrlLink>& type) {

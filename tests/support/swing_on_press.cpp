@@ -1,4 +1,4 @@
-#include "swing_on_press.h"
+#include "support/swing_on_press.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/physics/physics.h"
