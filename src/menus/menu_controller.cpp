@@ -5,6 +5,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scenes.h"
+#include "engine/core/world.h"
 #include "engine/scene/type.h"
 #include "engine/ui/ui_tweens.h"
 #include "flow/title_frame_ui_manager.h"

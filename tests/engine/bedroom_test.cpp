@@ -1,16 +1,23 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/picture.h"
+#include "engine/scene/type_registry.h"
+#include "support/swing_on_press.h"
 #include "support/test_game.h"
 
 namespace Brackwood {
 namespace {
+
+void RegisterSwing(TypeRegistry& types) {
+    types.Add<SwingOnPress>("SwingOnPress");
+}
 
 TEST(Bedroom, APressOnThePortraitSwingsItOnEveryDeviceAndFrameRate) {
     for (const Simulation& simulation :
          {Simulation{SimulatedDevice::Desktop(), 144}, Simulation{SimulatedDevice::Phone(), 30},
           Simulation{SimulatedDevice::Tablet()}}) {
         TestGame game(simulation);
+        game.Register(RegisterSwing);
         game.LoadScene("Bedroom");
         const auto angle = [&] { return game.Find("Portrait")->LocalEulerAngles().z; };
 
@@ -30,6 +37,7 @@ TEST(Bedroom, APressOnThePortraitSwingsItOnEveryDeviceAndFrameRate) {
 
 TEST(Bedroom, IsDrawnAgainAfterAResizeAndAfterARestart) {
     TestGame game({.graphics = true});
+    game.Register(RegisterSwing);
     game.LoadScene("Bedroom");
     const Picture first = game.Screenshot();
 

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/type.h"
 #include "engine/tween/tween.h"
+#include "menus/menu_controller.h"
 
 namespace Brackwood {
 namespace {
@@ -46,6 +47,10 @@ void MusicManager::OnCreate() {
 }
 
 void MusicManager::OnStart() {
+    if (const auto menu = World::FindFirst<MenuController>(Include::Inactive)) {
+        menu->onMenuOpened.Add(this, &MusicManager::MenuOpened);
+        menu->onMenuClosed.Add(this, &MusicManager::MenuClosed);
+    }
     menuMusic->volume = 0;
     if (playMusicOnStart && !possibleLevelMusic.empty()) StartTrack(possibleLevelMusic[0], levelMusic, kFadeSeconds);
     if (playAmbientOnStart && !possibleAmbientMusic.empty())
