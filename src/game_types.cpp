@@ -8,6 +8,7 @@
 #include "interaction/interactables/interactable_types.h"
 #include "interaction/inventory/inventory_types.h"
 #include "interaction/talk/talk_types.h"
+#include "menus/menu_types.h"
 #include "presentation/audio/music_manager.h"
 #include "presentation/audio/sound_event_types.h"
 #include "presentation/effects/effect_types.h"
@@ -16,7 +17,6 @@
 #include "puzzles/breakfast/breakfast_types.h"
 #include "state/item_types.h"
 #include "state/save_types.h"
-#include "swing_on_press.h"
 
 namespace Brackwood {
 
@@ -32,8 +32,8 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterTalkTypes(registry);
     RegisterBreakfastTypes(registry);
     RegisterLiftAndFallTypes(registry);
-    registry.Add<SwingOnPress>("SwingOnPress");
     RegisterDragTypes(registry);
+    RegisterMenuTypes(registry);
     RegisterTweenTypes(registry);
     RegisterEffectTypes(registry);
     registry.Add<MusicManager>("MusicManager");

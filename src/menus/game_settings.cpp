@@ -111,7 +111,9 @@ void GameSettings::Describe(Type<GameSettings>& type) {
         .Operation("SetLanguage", &Self::SetLanguage)
         .Operation("SaveNow", &Self::SaveNow)
         .Operation("ResetToDefaults", &Self::ResetToDefaults)
-        .Operation("ApplyRuntimeSettings", &Self::ApplyRuntimeSettings);
+        .Operation("ApplyRuntimeSettings", &Self::ApplyRuntimeSettings)
+        .Operation("ApplyGraphicsQuality", &Self::ApplyGraphicsQuality)
+        .Operation("ApplyLanguage", &Self::ApplyLanguage);
 }
 
 void GameSettings::OnLoaded() {
@@ -258,9 +260,13 @@ void GameSettings::StoreGraphicsQuality() const {
 void GameSettings::SetLanguage(const std::string& languageCode) {
     if (languageCode == language) return;
     language = languageCode;
-    if (!language.empty() && Localisation::HasLanguage(language)) Localisation::SetLanguage(language);
+    ApplyLanguage();
     onLanguageChanged.Raise(language);
     onAnyChanged.Raise();
+}
+
+void GameSettings::ApplyLanguage() const {
+    if (!language.empty() && Localisation::HasLanguage(language)) Localisation::SetLanguage(language);
 }
 
 void GameSettings::ApplyRuntimeSettings() {

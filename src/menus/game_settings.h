@@ -50,6 +50,9 @@ public:
     void SaveNow();
     void ResetToDefaults();
     void ApplyRuntimeSettings();
+    void ApplyGraphicsQuality() const;
+    /// Hands the stored language to the localisation, if it has one of that name.
+    void ApplyLanguage() const;
     void LoadFromSerializer();
 
     Event<> onAnyChanged;
@@ -80,7 +83,6 @@ private:
     void SetVolume(float& volume, float value, const FloatEvent& changed);
     void SetGraphicsQualityInternal(int qualityIndex, bool userSelected);
     void StoreGraphicsQuality() const;
-    void ApplyGraphicsQuality() const;
     void ApplyDisplayMode() const;
     std::string Summary() const;
 

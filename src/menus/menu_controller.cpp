@@ -2,10 +2,10 @@
 
 #include "engine/application.h"
 #include "engine/core/strings.h"
+#include "engine/core/world.h"
 #include "engine/platform/device.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scenes.h"
-#include "engine/core/world.h"
 #include "engine/scene/type.h"
 #include "engine/ui/ui_tweens.h"
 #include "flow/title_frame_ui_manager.h"

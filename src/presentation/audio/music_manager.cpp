@@ -1,6 +1,7 @@
 #include "presentation/audio/music_manager.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/world.h"
 #include "engine/scene/type.h"
 #include "engine/tween/tween.h"
 #include "menus/menu_controller.h"
