@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/service.h"
@@ -25,9 +27,9 @@ using testing::Not;
 const std::string kSettings = "SettingsPage";
 
 void Slide(MenuGame& game, const std::string& row, float value) {
-    const Rect groove = game.On(kSettings, row + "/Slider/Groove")->GetComponent<UIRect>()->WorldRect();
+    const Rect groove = game.On(kSettings, "Volumes/" + row + "/Slider/Groove")->GetComponent<UIRect>()->WorldRect();
     const Vec2 goal(Lerp(groove.min.x, groove.max.x, value), (groove.min.y + groove.max.y) / 2);
-    game.Drag(game.On(kSettings, row + "/Slider/Groove/Knob"), goal);
+    game.Drag(game.On(kSettings, "Volumes/" + row + "/Slider/Groove/Knob"), goal);
 }
 
 float Loudness(TestGame& game) {
@@ -91,15 +93,14 @@ TEST(Menu, EachSliderChangesWhatIsHeard) {
     game.EnterRoom();
     game.Choose("MenuButton");
     constexpr float kSilence = 0.001f;
-    const auto quieten = [&] { game.Wait(4); };
-    quieten();
+    game.Wait(1);
 
     for (const char* row : {"Master", "Music"}) {
         Slide(game, "Master", 1);
         EXPECT_GT(Loudness(game), 10 * kSilence);
         Slide(game, row, 0);
         EXPECT_LT(Loudness(game), kSilence) << row;
-        EXPECT_EQ(game.On(kSettings, row + std::string("/Bell"))->GetComponent<UIImage>()->sprite->Name(),
+        EXPECT_EQ(game.On(kSettings, fmt::format("Volumes/{}/Bell", row))->GetComponent<UIImage>()->sprite->Name(),
                   "ui/menu#bell-silent");
     }
 
@@ -150,7 +151,7 @@ TEST(Menu, EverySettingSurvivesACrashWithTheMenuOpen) {
     }
 
     game.Choose("MenuButton");
-    EXPECT_NEAR(game.On(kSettings, "Master/Slider")->GetComponent<UISlider>()->Value(), 0.5f, 0.01f);
+    EXPECT_NEAR(game.On(kSettings, "Volumes/Master/Slider")->GetComponent<UISlider>()->Value(), 0.5f, 0.01f);
     EXPECT_EQ(game.TextOf(game.On(kSettings, "LanguageValue")), "Русский");
     EXPECT_EQ(game.TextOf(game.On(kSettings, "DisplayValue")), "В окне");
     game.Choose("Quit");
@@ -188,7 +189,7 @@ TEST(Menu, HintsShowOnlyTheChosenChapter) {
     EXPECT_THAT(shown(), ElementsAre("Invitation"));
     for (const auto& chapter : game.On("HintsPage", "Chapters")->Children()) {
         game.Tap(chapter);
-        EXPECT_THAT(shown(), ElementsAre(chapter->Name() + "Nudge"));
+        EXPECT_THAT(shown(), ElementsAre(std::regex_replace(chapter->Name(), std::regex("Chapter"), "Nudge")));
     }
 }
 

@@ -102,6 +102,7 @@ void CameraRaycast::OnLateUpdate() {
 }
 
 void CameraRaycast::ProcessClick(Vec2 screenPoint) {
+    pressWasBlocked = InteractionManager::IsMenuActive();
     const std::optional<Ray> ray = RayThrough(screenPoint);
     if (!ray || myRaycastMode == E_RaycastMode::Multiple || !InteractionManager::instance) return;
     if (myRaycastMode == E_RaycastMode::All) {
@@ -114,7 +115,7 @@ void CameraRaycast::ProcessClick(Vec2 screenPoint) {
 }
 
 void CameraRaycast::ProcessRelease(Vec2 screenPoint, float duration, float distance) {
-    if (distance >= kViewTapPixels || duration >= kViewTapSeconds) return;
+    if (pressWasBlocked || distance >= kViewTapPixels || duration >= kViewTapSeconds) return;
     if (InteractionManager::instance && InteractionManager::instance->IsInteracting()) return;
     CheckCameraNode(screenPoint, true);
 }

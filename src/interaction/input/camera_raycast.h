@@ -42,6 +42,8 @@ private:
     void ProcessRelease(Vec2 screenPoint, float duration, float distance);
 
     Ref<InteractableBase> foundInteractable;
+    /// The release that closes a menu is no tap on the room behind it.
+    bool pressWasBlocked = false;
 };
 
 }  // namespace Brackwood
