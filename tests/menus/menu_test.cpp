@@ -35,7 +35,7 @@ void Slide(MenuGame& game, const std::string& row, float value) {
 float Loudness(TestGame& game) {
     game.Wait(0.05);
     Service<AudioSystem>().TakeRecording();
-    game.Wait(0.4);
+    game.Wait(2);
     float peak = 0;
     for (const float sample : Service<AudioSystem>().TakeRecording()) peak = std::max(peak, std::abs(sample));
     return peak;
