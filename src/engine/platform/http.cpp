@@ -6,6 +6,8 @@
 #include <array>
 #include <stdexcept>
 
+#include "engine/platform/url.h"
+
 namespace Brackwood {
 namespace {
 
@@ -28,6 +30,8 @@ public:
         curl_easy_setopt(easy.get(), CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy.get(), CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000));
         curl_easy_setopt(easy.get(), CURLOPT_NOSIGNAL, 1L);
+        // A proxy would carry plain text off this machine.
+        if (Url::IsLoopback(url)) curl_easy_setopt(easy.get(), CURLOPT_PROXY, "");
         // Otherwise giving up on a transfer waits for its name lookup.
         curl_easy_setopt(easy.get(), CURLOPT_QUICK_EXIT, 1L);
         curl_easy_setopt(easy.get(), CURLOPT_ERRORBUFFER, errorText.data());
@@ -41,7 +45,7 @@ public:
         std::string body;
         for (const FormField& field : fields) {
             if (!body.empty()) body += '&';
-            body += Escape(field.name) + '=' + Escape(field.value);
+            body += Url::Escaped(field.name) + '=' + Url::Escaped(field.value);
         }
         curl_easy_setopt(easy.get(), CURLOPT_COPYPOSTFIELDS, body.c_str());
         Start();
@@ -74,13 +78,6 @@ public:
     const HttpResponse& Response() const { return response; }
 
 private:
-    std::string Escape(const std::string& text) const {
-        const std::unique_ptr<char, decltype(&curl_free)> escaped{
-            curl_easy_escape(easy.get(), text.data(), static_cast<int>(text.size())), curl_free};
-        if (!escaped) throw std::bad_alloc();
-        return escaped.get();
-    }
-
     curl_mimepart* AddPart(const std::string& name, const void* data, size_t size) {
         curl_mimepart* part = curl_mime_addpart(form.get());
         curl_mime_name(part, name.c_str());

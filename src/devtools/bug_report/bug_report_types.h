@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Brackwood {
+
+class TypeRegistry;
+
+void RegisterBugReportTypes(TypeRegistry& registry);
+
+}  // namespace Brackwood

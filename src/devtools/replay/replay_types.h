@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Brackwood {
+
+class TypeRegistry;
+
+void RegisterReplayTypes(TypeRegistry& registry);
+
+}  // namespace Brackwood
