@@ -1,6 +1,7 @@
 #include "game_types.h"
 
 #include "engine/scene/type_registry.h"
+#include "flow/end_view_puzzle.h"
 #include "flow/title_frame_types.h"
 #include "interaction/camera/camera_types.h"
 #include "interaction/input/input_types.h"
@@ -15,6 +16,7 @@
 #include "presentation/tweens/lift_and_fall_types.h"
 #include "presentation/tweens/tween_types.h"
 #include "puzzles/breakfast/breakfast_types.h"
+#include "puzzles/berthold/berthold_types.h"
 #include "state/item_types.h"
 #include "state/save_types.h"
 
@@ -25,6 +27,8 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterItemTypes(registry);
     RegisterSaveTypes(registry);
     RegisterTitleFrameTypes(registry);
+    registry.Add<EndViewPuzzle>("EndViewPuzzle");
+    RegisterBertholdTypes(registry);
     RegisterInputTypes(registry);
     RegisterCameraTypes(registry);
     RegisterInteractableTypes(registry);

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Brackwood {
+
+class TypeRegistry;
+
+void RegisterBertholdTypes(TypeRegistry& registry);
+
+}  // namespace Brackwood
