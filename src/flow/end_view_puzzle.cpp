@@ -2,7 +2,6 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/path_animation.h"
-#include "engine/localisation/localisation.h"
 #include "engine/platform/device.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/type.h"
@@ -14,6 +13,7 @@
 #include "interaction/input/interaction_manager.h"
 #include "interaction/inventory/inventory_system.h"
 #include "interaction/inventory/inventory_visualiser.h"
+#include "menus/links/localised_links.h"
 #include "presentation/audio/music_manager.h"
 #include "presentation/tweens/tween_action.h"
 #include "state/serializer.h"
@@ -46,14 +46,6 @@ Ref<SceneObject> KeepVariant(const Ref<SceneObject>& standard, const Ref<SceneOb
     Ref<SceneObject> kept = SelectVariant(standard, mobile, useMobile);
     SetOptionActive(kept == standard ? mobile : standard, false);
     return kept;
-}
-
-std::string GetNormalizedCurrentLanguageCode() {
-    std::string code;
-    for (const unsigned char letter : Localisation::CurrentLanguageCode()) {
-        if (!std::isspace(letter)) code += letter == '_' ? '-' : static_cast<char>(std::tolower(letter));
-    }
-    return code;
 }
 
 bool IsSimplifiedChineseLanguageSelected() {
