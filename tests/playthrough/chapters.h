@@ -8,5 +8,6 @@ namespace Brackwood {
 
 Chapter Intro();
 Chapter Arrival();
+Chapter Breakfast();
 
 }  // namespace Brackwood
