@@ -143,4 +143,7 @@ Chapter Breakfast() {
     };
 }
 
+INSTANTIATE_TEST_SUITE_P(Breakfast, Playthrough, OnEveryDevice(Breakfast), RunName);
+INSTANTIATE_TEST_SUITE_P(Breakfast, Resume, InShards(Breakfast, 4), RunName);
+
 }  // namespace Brackwood
