@@ -2,6 +2,7 @@
 
 #include "engine/scene/type_registry.h"
 #include "flow/end_view_puzzle.h"
+#include "flow/opening_types.h"
 #include "flow/title_frame_types.h"
 #include "interaction/camera/camera_types.h"
 #include "interaction/input/input_types.h"
@@ -15,8 +16,9 @@
 #include "presentation/effects/effect_types.h"
 #include "presentation/tweens/lift_and_fall_types.h"
 #include "presentation/tweens/tween_types.h"
-#include "puzzles/breakfast/breakfast_types.h"
+#include "puzzles/arrival/arrival_types.h"
 #include "puzzles/berthold/berthold_types.h"
+#include "puzzles/breakfast/breakfast_types.h"
 #include "state/item_types.h"
 #include "state/save_types.h"
 
@@ -29,6 +31,8 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterTitleFrameTypes(registry);
     registry.Add<EndViewPuzzle>("EndViewPuzzle");
     RegisterBertholdTypes(registry);
+    RegisterOpeningTypes(registry);
+    RegisterArrivalTypes(registry);
     RegisterInputTypes(registry);
     RegisterCameraTypes(registry);
     RegisterInteractableTypes(registry);

@@ -75,13 +75,21 @@ void GeneralDoorBehaviour::OnStart() {
 }
 
 void GeneralDoorBehaviour::StartRotate() {
-    Tweens::Kill(latchPress->Owner());
-    Tweens::LocalRotate(latchPress->Owner(), {0, 0, kLatchDegrees}, kLatchTurnSeconds);
+    PressDown(latchPress->Owner());
 }
 
 void GeneralDoorBehaviour::StopRotate() {
-    Tweens::Kill(latchPress->Owner());
-    Tweens::LocalRotate(latchPress->Owner(), Vec3(0), kLatchReturnSeconds).SetEase(Ease::OutElastic);
+    SpringBack(latchPress->Owner());
+}
+
+void GeneralDoorBehaviour::PressDown(const Ref<SceneObject>& latch) {
+    Tweens::Kill(latch);
+    Tweens::LocalRotate(latch, {0, 0, kLatchDegrees}, kLatchTurnSeconds);
+}
+
+void GeneralDoorBehaviour::SpringBack(const Ref<SceneObject>& latch) {
+    Tweens::Kill(latch);
+    Tweens::LocalRotate(latch, Vec3(0), kLatchReturnSeconds).SetEase(Ease::OutElastic);
 }
 
 }  // namespace Brackwood

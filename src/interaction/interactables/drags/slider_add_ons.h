@@ -45,6 +45,9 @@ class GeneralDoorBehaviour : public Component {
 public:
     static void Describe(Type<GeneralDoorBehaviour>& type);
 
+    static void PressDown(const Ref<SceneObject>& latch);
+    static void SpringBack(const Ref<SceneObject>& latch);
+
     Ref<ButtonInteractable> latchPress;
 
 private:
