@@ -31,8 +31,8 @@ void SortTins(Player& player) {
     player.Wait(1);
     for (int tin = 0; tin < 5; ++tin) {
         const std::string name = fmt::format("Tins/Row/Tin{:c}", 'A' + tin);
-        const int at = Player::Get<LinearIndexDragInteractable>(name)->GetCurrentIndex();
-        if (at != tin) player.Slide(name, {(tin - at) * kTinWidth, 0});
+        const float travel = (tin - 2) * kTinWidth - Player::Find(name)->LocalPosition().x;
+        if (std::abs(travel) > kTinWidth / 2) player.Slide(name, {travel, 0});
     }
     player.Wait(1.5);
     player.Look("the pike is whole");
@@ -156,8 +156,10 @@ Chapter Intro() {
                      player.WaitUntil(mayGetOut, 60);
                      player.Wait(1.5);
                  },
-                 [] { return std::ranges::all_of(Player::Get<TalkInteractable>("Driver")->GetConversation(),
-                                                 &TalkStruct::HasBeenPlayed); }},
+                 [] {
+                     return std::ranges::all_of(Player::Get<TalkInteractable>("Driver")->GetConversation(),
+                                                &TalkStruct::HasBeenPlayed);
+                 }},
                 {"climb down",
                  [](Player& player) {
                      player.Touch("Journey");

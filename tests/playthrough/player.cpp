@@ -7,6 +7,7 @@
 #include "engine/scene/assets.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/ui_control.h"
 #include "flow/title_frame_ui_manager.h"
 #include "interaction/camera/camera_manager_2d.h"
 #include "interaction/camera/change_camera_view_2d.h"
@@ -143,21 +144,31 @@ void Player::BootToStartScreen() {
     WaitUntil([] { return InScene(BkwdScenes::GetSceneName(GameScene::MainMenu)); });
 }
 
+void Player::PressButton(const std::string& name) {
+    WaitUntil([&] { return Get<UIButton>(name)->IsInteractable(); });
+    Look(name);
+    Tap(name);
+}
+
 void Player::OpenScene(const std::string& name) {
     LoadScene(name);
     Wait(kPauseSeconds);
 }
 
 void Player::BeginNewGame() {
-    OpenScene(BkwdScenes::GetSceneName(GameScene::Intro));
+    BootToStartScreen();
+    PressButton("Start");
+    PressButton("Accept");
+    WaitUntil([] { return InScene(BkwdScenes::GetSceneName(GameScene::Intro)); });
 }
 
 void Player::ContinueFrom(const std::string& save) {
     RestartAfterCrash();
     std::filesystem::create_directories(Serializer::GetSingleSlotSaveDirectory());
     std::ofstream(Serializer::GetSingleSlotSaveFilePath(), std::ios::binary) << save;
-    LoadSceneText("- prefab: persistent");
-    TitleFrameUIManager::instance->LoadSceneWithFadeOnly(Serializer::TryGetSavedSceneName().value(), true);
+    BootToStartScreen();
+    PressButton("Start");
+    WaitUntil(TitleFrameUIManager::IsSingleSlotSaveTransitionActive);
     WaitUntil([] { return !TitleFrameUIManager::IsSingleSlotSaveTransitionActive(); });
 }
 

@@ -77,6 +77,7 @@ private:
     void DragAndHold(Vec2 from, Vec2 to, double seconds);
     void TapAndPause(const Spot& spot);
     void BootToStartScreen();
+    void PressButton(const std::string& name);
 
     std::filesystem::path pictureFolder;
     int picturesTaken = 0;
