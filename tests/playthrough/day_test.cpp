@@ -6,7 +6,8 @@ namespace {
 /// Every chapter in one sitting, from the boot scene.
 Chapter WholeDay() {
     Chapter day{"WholeDay", Intro().begin, {}};
-    for (const auto chapter : {Intro, Arrival}) std::ranges::copy(chapter().steps, std::back_inserter(day.steps));
+    for (const auto chapter : {Intro, Arrival, Breakfast})
+        std::ranges::copy(chapter().steps, std::back_inserter(day.steps));
     return day;
 }
 

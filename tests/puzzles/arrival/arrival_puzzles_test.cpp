@@ -57,7 +57,7 @@ TEST_F(ArrivalPuzzles, TheLastTinWinsARowThatWasSortedWithoutIt) {
     player.Slide("Tins/Row/TinA", {-4 * kTinWidth, 0});
     player.Slide("Tins/Row/TinB", {-2 * kTinWidth, 0});
     player.Slide("Tins/Row/TinC", {-2 * kTinWidth, 0});
-    ASSERT_EQ(Row("Tins/Row"), "ABCDE");
+    ASSERT_EQ(Row("RightWindow"), "ABCDE");
     EXPECT_FALSE(Player::Get<InteractableBase>("SortedRow")->IsEnabled());
 
     player.Use("TinFour", "PlaceFour");
