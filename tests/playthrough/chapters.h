@@ -9,5 +9,6 @@ namespace Brackwood {
 Chapter Intro();
 Chapter Arrival();
 Chapter Breakfast();
+Chapter Berthold();
 
 }  // namespace Brackwood
