@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Brackwood {
+
+class TypeRegistry;
+
+void RegisterOlderMenuTypes(TypeRegistry& registry);
+
+}  // namespace Brackwood
