@@ -11,9 +11,11 @@
 #include "interaction/inventory/inventory_types.h"
 #include "interaction/talk/talk_types.h"
 #include "menus/menu_types.h"
+#include "menus/older/older_menu_types.h"
 #include "presentation/audio/music_manager.h"
 #include "presentation/audio/sound_event_types.h"
 #include "presentation/effects/effect_types.h"
+#include "presentation/sprite_tools/sprite_tool_types.h"
 #include "presentation/tweens/lift_and_fall_types.h"
 #include "presentation/tweens/tween_types.h"
 #include "puzzles/arrival/arrival_types.h"
@@ -44,6 +46,8 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterMenuTypes(registry);
     RegisterTweenTypes(registry);
     RegisterEffectTypes(registry);
+    RegisterSpriteToolTypes(registry);
+    RegisterOlderMenuTypes(registry);
     registry.Add<MusicManager>("MusicManager");
 }
 

@@ -71,7 +71,8 @@ void Restore(const Volume& volume, UISlider& slider) {
 }
 
 void Apply(const Volume& volume, const UISlider& slider, AudioMixer& mixer) {
-    const float decibels = slider.Value() > 0 ? 20 * std::log10(slider.Value()) + volume.boostDecibels : kSilenceDecibels;
+    const float decibels =
+        slider.Value() > 0 ? 20 * std::log10(slider.Value()) + volume.boostDecibels : kSilenceDecibels;
     mixer.SetLevel(volume.name, std::max(decibels, kSilenceDecibels));
 }
 

@@ -8,7 +8,12 @@
 namespace Brackwood {
 
 void RegisterOlderMenuTypes(TypeRegistry& registry) {
-registry.Add<MainMenu>("MainMenu").Add<SettingBaseMenu>("SettingBaseMenu").Add<ButtonImageBehaviour>("ButtonImageBehaviour").Add<ButtonMirrorBehaviour>("ButtonMirrorBehaviour").Add<ButtonTextBehaviour>("ButtonTextBehaviour").Add<RaycastPaddingHelper>("RaycastPaddingHelper");
+    registry.Add<MainMenu>("MainMenu")
+        .Add<SettingBaseMenu>("SettingBaseMenu")
+        .Add<ButtonImageBehaviour>("ButtonImageBehaviour")
+        .Add<ButtonMirrorBehaviour>("ButtonMirrorBehaviour")
+        .Add<ButtonTextBehaviour>("ButtonTextBehaviour")
+        .Add<RaycastPaddingHelper>("RaycastPaddingHelper");
 }
 
 }  // namespace Brackwood

@@ -44,12 +44,26 @@ void FlashColorTransData::Describe(Type<FlashColorTransData>& type) {
 
 void FlashBitmapData::Describe(Type<FlashBitmapData>& type) {
     using Self = FlashBitmapData;
-    type.Field("Id", &Self::Id).Field("SpritePath", &Self::SpritePath).Field("Redirect", &Self::Redirect).Field("RealWidth", &Self::RealWidth).Field("RealHeight", &Self::RealHeight).Field("SourceRect", &Self::SourceRect).Field("TrimmedRect", &Self::TrimmedRect);
+    type.Field("Id", &Self::Id)
+        .Field("SpritePath", &Self::SpritePath)
+        .Field("Redirect", &Self::Redirect)
+        .Field("RealWidth", &Self::RealWidth)
+        .Field("RealHeight", &Self::RealHeight)
+        .Field("SourceRect", &Self::SourceRect)
+        .Field("TrimmedRect", &Self::TrimmedRect);
 }
 
 void FlashInstanceData::Describe(Brackwood::Type<FlashInstanceData>& type) {
     using Self = FlashInstanceData;
-    type.Field("Name", &Self::Name).Field("ParentNamePath", &Self::ParentNamePath).Field("ParentIdPath", &Self::ParentIdPath).Field("Type", &Self::Type).Field("ClipDepth", &Self::ClipDepth).Field("Bitmap", &Self::Bitmap).Field("Matrix", &Self::Matrix).Field("BlendMode", &Self::BlendMode).Field("ColorTrans", &Self::ColorTrans);
+    type.Field("Name", &Self::Name)
+        .Field("ParentNamePath", &Self::ParentNamePath)
+        .Field("ParentIdPath", &Self::ParentIdPath)
+        .Field("Type", &Self::Type)
+        .Field("ClipDepth", &Self::ClipDepth)
+        .Field("Bitmap", &Self::Bitmap)
+        .Field("Matrix", &Self::Matrix)
+        .Field("BlendMode", &Self::BlendMode)
+        .Field("ColorTrans", &Self::ColorTrans);
 }
 
 void FlashFrameData::Describe(Type<FlashFrameData>& type) {
@@ -69,7 +83,12 @@ void FlashAssetData::Describe(Type<FlashAssetData>& type) {
 
 void SymbolReconstructor::Describe(Type<SymbolReconstructor>& type) {
     using Self = SymbolReconstructor;
-    type.Field("symbolToReconstruct", &Self::symbolToReconstruct).Field("spritesToSkip", &Self::spritesToSkip).Field("wrongScaleMaterial", &Self::wrongScaleMaterial).Field("normalMaterial", &Self::normalMaterial).Field("skipSingleItemFrames", &Self::skipSingleItemFrames).Field("jsonObject", &Self::jsonObject);
+    type.Field("symbolToReconstruct", &Self::symbolToReconstruct)
+        .Field("spritesToSkip", &Self::spritesToSkip)
+        .Field("wrongScaleMaterial", &Self::wrongScaleMaterial)
+        .Field("normalMaterial", &Self::normalMaterial)
+        .Field("skipSingleItemFrames", &Self::skipSingleItemFrames)
+        .Field("jsonObject", &Self::jsonObject);
 }
 
 }  // namespace Brackwood

@@ -9,7 +9,15 @@
 namespace Brackwood {
 
 void RegisterSpriteToolTypes(TypeRegistry& registry) {
-registry.Add<FlashAssetData>("FlashAssetData").Add<FlashSymbolData>("FlashSymbolData").Add<FlashFrameData>("FlashFrameData").Add<FlashInstanceData>("FlashInstanceData").Add<FlashBitmapData>("FlashBitmapData").Add<SymbolReconstructor>("SymbolReconstructor").Add<ClipRuntime::MeshLoader>("MeshLoader").Add<MeshToSprite>("MeshToSprite").Add<SpriteArtifactRemover>("SpriteArtifactRemover");
+    registry.Add<FlashAssetData>("FlashAssetData")
+        .Add<FlashSymbolData>("FlashSymbolData")
+        .Add<FlashFrameData>("FlashFrameData")
+        .Add<FlashInstanceData>("FlashInstanceData")
+        .Add<FlashBitmapData>("FlashBitmapData")
+        .Add<SymbolReconstructor>("SymbolReconstructor")
+        .Add<ClipRuntime::MeshLoader>("MeshLoader")
+        .Add<MeshToSprite>("MeshToSprite")
+        .Add<SpriteArtifactRemover>("SpriteArtifactRemover");
 }
 
 }  // namespace Brackwood
