@@ -1,10 +1,11 @@
 #include "devtools/debug_menu_manager.h"
 
-#include "devtools/bug_drawing_mode.h"
-#include "devtools/bug_reporter_to_trello.h"
+#include "devtools/bug_report/bug_drawing_mode.h"
+#include "devtools/bug_report/bug_reporter_to_trello.h"
 #include "devtools/panel_widgets.h"
 #include "engine/core/world.h"
 #include "engine/platform/input.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/type.h"
 #include "engine/ui/ui.h"
 #include "interaction/input/interaction_manager.h"
@@ -44,6 +45,9 @@ void DebugMenuManager::OnCreate() {
     World::KeepAcrossLoads(Owner());
     open = startOpen;
     ApplyOpenState();
+    Scenes::Loaded().Add(this, [this] {
+        if (open) ApplyOpenState();
+    });
 
     Widgets::OnClick(btnSaveLoad, this, [this] { TogglePanel(panelSaveLoad); });
     Widgets::OnClick(btnItemDefinitions, this, [this] { TogglePanel(panelItemDefinitions); });
@@ -81,6 +85,8 @@ void DebugMenuManager::ApplyOpenState() {
     if (const auto interaction = InteractionManager::instance) {
         interaction->SetInteractionMode(open ? E_InteractionMode::Cutscene : E_InteractionMode::Interacting,
                                         /*overrideMode=*/true);
+        // A cutscene alone still lets things be picked up.
+        interaction->SetUIBlockReason(E_UIBlockReason::DebugMenu, open);
     }
 }
 

@@ -131,9 +131,9 @@ void ItemDefinitionsPanel::ChooseState(int index) {
 
 void ItemDefinitionsPanel::UpdateLabels() const {
     Widgets::SetText(selectedItemText, "Selected: " + (selected ? selected->Name() : "-"));
-    Widgets::SetText(currentStateText,
-                     selected ? fmt::format("Current: {0} — {1}", selected->CurrentStateIndex(), selected->CurrentStateName())
-                              : "Current: -");
+    Widgets::SetText(currentStateText, selected ? fmt::format("Current: {0} — {1}", selected->CurrentStateIndex(),
+                                                              selected->CurrentStateName())
+                                                : "Current: -");
 }
 
 void ItemDefinitionsPanel::PickUpItemForDefinition(const Ref<ItemDefinitionSO>& itemDef) {

@@ -134,8 +134,9 @@ void LevelSelectPanel::SetDayPhaseOnceInHallway(const SceneInfo& scene) {
     const auto managers = World::FindAll<DayPhaseManager>(Include::Inactive);
     for (const auto& manager : managers) manager->SetDayPhase(wantedDay, wantedPhase);
     if (managers.empty()) {
-        Log::Warning("[LevelSelectPanel] Loaded hallway scene '{}', but no DayPhaseManager was found to apply Day/Phase.",
-                     scene.name);
+        Log::Warning(
+            "[LevelSelectPanel] Loaded hallway scene '{}', but no DayPhaseManager was found to apply Day/Phase.",
+            scene.name);
     }
 }
 

@@ -53,7 +53,8 @@ void SaveLoadPanel::Describe(Type<SaveLoadPanel>& type) {
 }
 
 std::array<SaveLoadPanel::Interval, 3> SaveLoadPanel::Intervals() const {
-    return {{{autoSave5sToggle, kShortInterval}, {autoSave20sToggle, kUsualInterval}, {autoSave60sToggle, kLongInterval}}};
+    return {
+        {{autoSave5sToggle, kShortInterval}, {autoSave20sToggle, kUsualInterval}, {autoSave60sToggle, kLongInterval}}};
 }
 
 void SaveLoadPanel::OnCreate() {

@@ -57,7 +57,8 @@ void InactivityReturnToMainMenu::GoToMainMenu() {
     if (loader && loader->IsSceneLoadPending()) return;
 
     navigatingToMainMenu = true;
-    if (loader) return loader->LoadSceneWithFadeOnly(Scenes::NameAt(buildIndex), /*applySingleSlotSaveAfterLoad=*/false);
+    if (loader)
+        return loader->LoadSceneWithFadeOnly(Scenes::NameAt(buildIndex), /*applySingleSlotSaveAfterLoad=*/false);
     Scenes::Load(buildIndex);
 }
 

@@ -3,7 +3,9 @@
 #include "engine/scene/type_registry.h"
 #include "menus/game_settings.h"
 #include "presentation/audio/audio_mixer_settings_applier.h"
+#include "state/action_manager.h"
 #include "state/day_phase.h"
+#include "state/inactivity_return_to_main_menu.h"
 #include "state/serializer.h"
 
 namespace Brackwood {
@@ -12,6 +14,8 @@ void RegisterSaveTypes(TypeRegistry& registry) {
     registry.Add<DayPhaseManager>("DayPhaseManager");
     registry.Add<DayPhaseEnabler>("DayPhaseEnabler");
     registry.Add<Serializer>("Serializer");
+    registry.Add<InactivityReturnToMainMenu>("InactivityReturnToMainMenu");
+    registry.Add<ActionManager>("ActionManager");
     registry.Add<GameSettings>("GameSettings");
     registry.Add<AudioMixerSettingsApplier>("AudioMixerSettingsApplier");
 }

@@ -24,4 +24,11 @@ inline bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
                               [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
+inline bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
+    for (; text.size() >= part.size(); text.remove_prefix(1)) {
+        if (EqualsIgnoringCase(text.substr(0, part.size()), part)) return true;
+    }
+    return false;
+}
+
 }  // namespace Brackwood

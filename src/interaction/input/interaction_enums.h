@@ -11,7 +11,7 @@ constexpr const char* EnumNames(E_InteractionMode) {
 enum class E_Action { Interact, Zooming, ZoomIn, ZoomOut, Rotate, Undetermined };
 
 /// Bit flags. While any is set, presses reach neither the room nor the inventory.
-enum class E_UIBlockReason { None = 0, Menu = 1, EndScreen = 2, TitleTransition = 4 };
+enum class E_UIBlockReason { None = 0, Menu = 1, EndScreen = 2, TitleTransition = 4, DebugMenu = 8 };
 constexpr E_UIBlockReason operator|(E_UIBlockReason a, E_UIBlockReason b) {
     return static_cast<E_UIBlockReason>(static_cast<int>(a) | static_cast<int>(b));
 }

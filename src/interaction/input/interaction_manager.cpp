@@ -33,10 +33,10 @@ int Bits(E_UIBlockReason reasons) {
 }
 
 std::string Label(E_UIBlockReason reasons) {
-    constexpr std::pair<E_UIBlockReason, const char*> kNames[] = {
-        {E_UIBlockReason::Menu, "Menu"},
-        {E_UIBlockReason::EndScreen, "EndScreen"},
-        {E_UIBlockReason::TitleTransition, "TitleTransition"}};
+    constexpr std::pair<E_UIBlockReason, const char*> kNames[] = {{E_UIBlockReason::Menu, "Menu"},
+                                                                  {E_UIBlockReason::EndScreen, "EndScreen"},
+                                                                  {E_UIBlockReason::TitleTransition, "TitleTransition"},
+                                                                  {E_UIBlockReason::DebugMenu, "DebugMenu"}};
     std::string label;
     for (const auto& [reason, name] : kNames) {
         if ((Bits(reasons) & Bits(reason)) == 0) continue;
