@@ -22,9 +22,9 @@ int DayFromIndex(int dayIndex) {
 
 void Tint(UIButton& button, Color tint) {
     button.normalColor = tint;
-    button.hoverColor = glm::mix(tint, kWhite, 0.18f);
-    button.pressedColor = glm::mix(tint, kBlack, 0.18f);
-    button.disabledColor = glm::mix(tint, Color{0.5f, 0.5f, 0.5f, 1}, 0.55f);
+    button.hoverColor = Lerp(tint, kWhite, 0.18f);
+    button.pressedColor = Lerp(tint, kBlack, 0.18f);
+    button.disabledColor = Lerp(tint, Color{0.5f, 0.5f, 0.5f, 1}, 0.55f);
 }
 
 }  // namespace

@@ -225,7 +225,9 @@ TEST_F(DebugMenu, TheItemPanelListsSearchesAndForcesStates) {
     game.WriteScene("D1M", R"(
         - prefab: persistent
         - {name: A, components: [{ItemRepresenter: {item: BackDoorKey, shownIn: [Lost]}}]}
-        - {name: B, active: false, components: [{ItemRepresenter: {item: apple, shownIn: [InWorld]}}]}
+        - name: Hidden
+          active: false
+          children: [{name: B, components: [{ItemRepresenter: {item: apple, shownIn: [InWorld]}}]}]
         - {name: C, components: [{ItemRepresenter: {item: BackDoorKey, shownIn: [Lost]}}]}
     )");
     Enter("D1M");
@@ -317,7 +319,8 @@ protected:
     /// For the left and the right half of the screen.
     std::pair<bool, bool> Moonlit() {
         const Picture shot = game.Screenshot();
-        return {shot.At(500, 360).r == 0, shot.At(780, 360).r == 0};
+        const auto isBlue = [](Pixel pixel) { return pixel.b > 2 * pixel.r; };
+        return {isBlue(shot.At(500, 360)), isBlue(shot.At(780, 360))};
     }
 };
 

@@ -31,6 +31,10 @@ Vec2 With(Vec2 vector, int axis, float value) {
     return vector;
 }
 
+bool Fits(const UIStack& stack, int axis) {
+    return axis == 0 ? stack.fitWidth : stack.fitHeight;
+}
+
 }  // namespace
 
 Vec2 AlignFraction(UIAlign align) {
@@ -58,7 +62,12 @@ bool UIStack::TakeChange() {
 
 UIStack::Claim UIStack::ClaimOf(SceneObject& child, int axis) const {
     UIRect& rect = UIRect::Of(child);
-    if (!Controls(axis)) return {&rect, rect.ActualSize()[axis], rect.ActualSize()[axis]};
+    if (!Controls(axis)) {
+        // An inner stack is arranged after this one, and so has not wrapped its children yet.
+        const auto inner = EnabledComponent<UIStack>(child);
+        const float own = inner && Fits(*inner, axis) ? inner->PreferredSize(axis) : rect.ActualSize()[axis];
+        return {&rect, own, own};
+    }
 
     UILayoutItemSettings wanted;
     if (const auto item = EnabledComponent<UILayoutItem>(child)) wanted = *item;
@@ -88,7 +97,7 @@ float UIStack::PreferredSize(int axis) const {
 
 void UIStack::Arrange(int axis) {
     UIRect& own = UIRect::Of(*Owner());
-    if (axis == 0 ? fitWidth : fitHeight) own.SetActualSize(With(own.ActualSize(), axis, PreferredSize(axis)));
+    if (Fits(*this, axis)) own.SetActualSize(With(own.ActualSize(), axis, PreferredSize(axis)));
 
     const float room = own.ActualSize()[axis] - padding[axis] - padding[axis + 2];
     RunsAlong(axis) ? ArrangeAlong(axis, Claims(axis), room) : ArrangeAcross(axis, Claims(axis), room);
