@@ -5,7 +5,7 @@
 
 namespace Brackwood {
 
-/// A thing in the room that one press lifts and the next selects, to be used like an inventory item.
+/// A thing in the room that one press lifts and the next selects. It vanishes when a place is handed it.
 class InsidePickUpInteractable : public DragInteractable {
 public:
     static void Describe(Type<InsidePickUpInteractable>& type);

@@ -79,8 +79,10 @@ void RandomMouthTalk::Step() {
     currentTween = MoveMouth(height, angle, seconds).OnComplete(this, &RandomMouthTalk::Step);
 }
 
-Tween RandomMouthTalk::MoveMouth(float height, float angle, float seconds) const {
-    Tweens::LocalRotate(mouth, Vec3(Vec2(mouth->LocalEulerAngles()), angle), seconds);
+Tween RandomMouthTalk::MoveMouth(float height, float angle, float seconds) {
+    // A tilt that outlasted the closing would leave the mouth askew.
+    tiltTween.Kill();
+    tiltTween = Tweens::LocalRotate(mouth, Vec3(Vec2(mouth->LocalEulerAngles()), angle), seconds);
     return Tweens::LocalMoveY(mouth, height, seconds);
 }
 

@@ -36,13 +36,14 @@ private:
 
     void Initialize();
     void Step();
-    Tween MoveMouth(float height, float angle, float seconds) const;
+    Tween MoveMouth(float height, float angle, float seconds);
 
     float restY = 0;
     float restRot = 0;
     bool isTalking = false;
     bool initialized = false;
     Tween currentTween;
+    Tween tiltTween;
 };
 
 }  // namespace Brackwood

@@ -1,4 +1,6 @@
 #include "engine/ui/ui_image.h"
+#include "interaction/camera/camera_node.h"
+#include "interaction/input/camera_raycast.h"
 #include "interaction/input/input_processor.h"
 #include "interaction/input/interaction_manager.h"
 #include "interaction/interactables/interactable_base.h"
@@ -105,6 +107,40 @@ TEST_F(Presses, ReachNothingUntilEveryBlockIsLifted) {
         game.Logged("[InteractionManager] UI blocked=True. Reasons: Menu, TitleTransition. "
                     "Context: SetUIBlockReason(TitleTransition, True)"));
     EXPECT_THAT(game.LogLines(), testing::Contains(testing::HasSubstr("UI blocked")).Times(4));
+}
+
+TEST_F(Presses, FindTheNearestTheFarthestOrNothingByTheRaysMode) {
+    LoadRoomOf(R"(
+        - {name: Near, position: [0, 0, -2], components: [{BoxCollider: {}}, {ButtonInteractable: {}}]}
+        - {name: Far, components: [{BoxCollider: {}}, {ButtonInteractable: {}}]}
+        - {name: Wall, position: [0, 0, 2], components: [{BoxCollider: {}}]}
+    )");
+    using enum E_RaycastMode;
+    for (const auto& [mode, expected] : {std::pair{Single, "Near"}, {All, "Far"}, {Multiple, ""}}) {
+        CameraRaycast::instance->SetRaycastMode(mode);
+        game.Press("Near");
+        const auto pressed = InteractionManager::instance->GetCurrentInteractable();
+        EXPECT_EQ(pressed ? pressed->Name() : "", expected);
+        game.Release();
+    }
+}
+
+TEST_F(Presses, AZoomTargetAnswersOnlyWhenItFacesTheCamera) {
+    LoadRoomOf(R"(
+        - name: Facing
+          components:
+            - BoxCollider: {}
+            - CameraNode: {ShouldOverrideTransitionVector: true, OverrideTransitionVector: [0, 0, -1]}
+            - ZoomInteractable: {}
+        - {name: Sideways, position: [2, 0], components: [{BoxCollider: {}}, {ZoomInteractable: {}}]}
+    )");
+    const auto answers = [](const Spot& spot) { return CameraRaycast::instance->CheckCameraNode(spot.point, true); };
+    const auto node = game.Get<CameraNode>("Facing");
+    CameraManager::instance->currentNode = node;
+    EXPECT_TRUE(answers("Facing"));
+    EXPECT_FALSE(answers("Sideways"));
+    node->IsZoomedNode = true;
+    EXPECT_FALSE(answers("Facing"));
 }
 
 TEST_F(Presses, ATapLeavesARingAndADragDoesNot) {

@@ -160,6 +160,18 @@ TEST_P(DragTest, ADoorFollowsTheFingersTravelAndIsFinishedAtItsGoal) {
     EXPECT_THAT(Probe::Take(), ElementsAre("Thing.done"));
 }
 
+TEST_P(DragTest, ADoorSnapsToAValueAndOnlyTheLatestSnapReports) {
+    Load("{DisplaceInteractable: {maximumDisplacement: [2, 0], goalValue: 2}}");
+    const auto door = thing->GetComponent<DisplaceInteractable>();
+    std::vector<std::string> heard;
+    door->SnapTo01(0.5f, [&] { heard.emplace_back("half"); });
+    game.Step(2);
+    door->SnapTo01(1.4f, [&] { heard.emplace_back("whole"); });
+    game.Wait(1);
+    EXPECT_THAT(thing->Position(), IsAbout(2, 0));
+    EXPECT_THAT(heard, ElementsAre("whole"));
+}
+
 TEST_P(DragTest, ACardIsDrawnHigherWhileItIsSlid) {
     Load(
         "{SpriteRenderer: {}}, {DisplaceSwapInteractable: {minimalDisplacement: [-1, 0], maximumDisplacement: [1, 0], "

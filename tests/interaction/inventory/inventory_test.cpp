@@ -2,6 +2,7 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/text_label.h"
 #include "engine/ui/ui_image.h"
+#include "interaction/input/selection_manager.h"
 #include "interaction/interactables/pick_up_interactable.h"
 #include "interaction/interactables/ui_interactable.h"
 #include "interaction/inventory/inventory_loader.h"
@@ -193,6 +194,35 @@ TEST_F(Inventory, AnItemWithoutASlotWaitsForOne) {
     Drag(Frame(1), "Place1");
     InventorySystem::instance->AddInteractable(game.Get<PickUpInteractable>("Thing2"), 99, true, true);
     EXPECT_EQ(In(1), "Thing2");
+}
+
+TEST_F(Inventory, TheSelectionStepsOverEmptySlotsAndRebindingClosesTheGaps) {
+    PickUp(3);
+    Drag(Frame(1), Frame(5));
+    Tap(Frame(2));
+    for (const int next : {5, 0}) {
+        View().SelectNextItemInInventory();
+        EXPECT_EQ(View().currentInteractable, Slot(next));
+    }
+    View().SelectPreviousItemInInventory();
+    EXPECT_EQ(View().currentInteractable, Slot(5));
+
+    SelectionManager::instance->DeselectElement(false);
+    View().RebindToCurrentSlots(true);
+    EXPECT_EQ(In(0) + In(1) + In(2) + In(5), "Thing0Thing2Thing1");
+}
+
+TEST_F(Inventory, TheVignetteIsShiftedFromItsRestAndComesBack) {
+    const auto vignette = game.Get<UIRect>("Vignette");
+    const Vec2 rest = vignette->AnchoredPosition();
+    for (int time = 0; time < 2; ++time) {
+        View().MoveVignetteToOffset({40, 0}, 0.2f);
+        game.Wait(0.3);
+        EXPECT_EQ(vignette->AnchoredPosition(), rest + Vec2(40, 0));
+    }
+    View().ResetVignettePosition(0.2f);
+    game.Wait(0.3);
+    EXPECT_EQ(vignette->AnchoredPosition(), rest);
 }
 
 TEST_F(Inventory, AFadedInventoryTakesNoPressesUntilItIsBack) {

@@ -121,6 +121,29 @@ TEST_F(Talk, ABobbingMouthKeepsMovingAndComesToRest) {
     game.Wait(1);
     EXPECT_FALSE(game.Get<RandomMouthTalk>()->IsTalking());
     EXPECT_FLOAT_EQ(jaw->LocalPosition().y, 0.3f);
+
+    game.Get<RandomMouthTalk>()->StartTalking();
+    game.Get<RandomMouthTalk>()->StopTalking();
+    game.Wait(0.3);
+    EXPECT_NEAR(DeltaAngle(0, jaw->LocalEulerAngles().z), 0, 1e-3) << "stopped in mid-step, it is not left askew";
+}
+
+TEST_F(Talk, TheDriverSaysOneLineToATap) {
+    game.LoadSceneText(R"(
+        - {prefab: gameplay, with: {startView: /Driver}}
+        - name: Driver
+          components:
+            - Camera2DView: {}
+            - BoxCollider: {}
+            - Day_1_CarriageTalkInteractable:
+                coinSO: ParlourTalk
+                myTalkingInstructions: [{TalkLocalizedLingo: Parlour/Hello}, {TalkLocalizedLingo: Parlour/Sign}]
+    )");
+    for (const char* term : {"Parlour/Hello", "Parlour/Sign"}) {
+        game.Tap("Driver");
+        ExpectLine(term);
+        WaitOutLine();
+    }
 }
 
 }  // namespace

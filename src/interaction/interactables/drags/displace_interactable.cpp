@@ -100,7 +100,7 @@ void DisplaceSwapInteractable::ShiftDrawOrder(int by) const {
 void AreaDisplaceInteractable::Describe(Type<AreaDisplaceInteractable>& type) {
     using Self = AreaDisplaceInteractable;
     type.Base<RailDrag>()
-        .Field("openSpeed", &Self::pushSpeed)
+        .Field("openSpeed", &Self::openSpeed)
         .Required("mirroredTransform", &Self::mirroredTransform)
         .Field("otherAreaDisplacers", &Self::otherAreaDisplacers)
         .Field("canBePlaced", &Self::canBePlaced)
@@ -124,7 +124,7 @@ void AreaDisplaceInteractable::Interact(Vec2 position) {
 void AreaDisplaceInteractable::OnUpdate() {
     RailDrag::OnUpdate();
     if (!IsInteracting || IsFinished) return;
-    targetDragPosition += Vec3(PointerTravel() * pushSpeed * Vec2(1, -1), 0);
+    targetDragPosition += Vec3(PointerTravel() * openSpeed * Vec2(1, -1), 0);
     currentDragPosition = FollowStep(currentDragPosition, targetDragPosition, kPushFollowRate, Time::Delta());
     Owner()->SetLocalPosition(currentDragPosition);
 }

@@ -54,8 +54,8 @@ public:
     void StopInteraction(Vec2 position) override;
     void SetCanBePlaced(bool value) { canBePlaced = value; }
 
-    /// Units across and down for one screen of travel; "openSpeed" in a scene.
-    Vec2 pushSpeed{12, 8};
+    /// Units across and down for one screen of travel. It takes the place of the rail's single speed.
+    Vec2 openSpeed{12, 8};
     Ref<SceneObject> mirroredTransform;
     std::vector<Ref<AreaDisplaceInteractable>> otherAreaDisplacers;
     bool canBePlaced = false;
