@@ -1,5 +1,7 @@
 #include "devtools/fx_debug_panel.h"
 
+#include <algorithm>
+
 #include "devtools/panel_widgets.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"

@@ -1,5 +1,7 @@
 #include "devtools/item_definitions_panel.h"
 
+#include <algorithm>
+
 #include "devtools/panel_widgets.h"
 #include "engine/core/strings.h"
 #include "engine/core/world.h"

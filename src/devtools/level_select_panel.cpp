@@ -1,5 +1,7 @@
 #include "devtools/level_select_panel.h"
 
+#include <algorithm>
+
 #include "devtools/debug_menu_manager.h"
 #include "devtools/panel_widgets.h"
 #include "engine/core/strings.h"

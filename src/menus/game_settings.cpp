@@ -1,5 +1,6 @@
 #include "menus/game_settings.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/core/strings.h"

@@ -1,5 +1,7 @@
 #include "menus/menu_controller.h"
 
+#include <algorithm>
+
 #include "engine/application.h"
 #include "engine/core/strings.h"
 #include "engine/core/world.h"

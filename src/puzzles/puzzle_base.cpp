@@ -1,5 +1,6 @@
 #include "puzzles/puzzle_base.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "engine/core/random.h"

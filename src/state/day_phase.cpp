@@ -1,5 +1,7 @@
 #include "state/day_phase.h"
 
+#include <algorithm>
+
 #include "engine/core/world.h"
 #include "engine/scene/type.h"
 

@@ -1,5 +1,6 @@
 #include "state/item_definition_registry.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/core/service.h"

@@ -1,5 +1,7 @@
 #include "state/item_representer.h"
 
+#include <algorithm>
+
 #include "engine/scene/type.h"
 
 namespace Brackwood {

@@ -1,5 +1,6 @@
 #include "state/save_data.h"
 
+#include <algorithm>
 #include <climits>
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,6 @@
 // How the save service reads a save and applies it to a scene.
+#include <algorithm>
+
 #include "engine/core/guard.h"
 #include "engine/core/strings.h"
 #include "engine/core/world.h"

@@ -1,5 +1,6 @@
 #include "state/settings_map.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/strings.h"

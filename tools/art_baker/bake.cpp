@@ -1,5 +1,6 @@
 #include "bake.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>

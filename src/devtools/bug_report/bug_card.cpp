@@ -1,6 +1,7 @@
 #include "devtools/bug_report/bug_card.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 8
+#include <algorithm>
 #include <pcre2.h>
 
 #include "engine/application.h"

@@ -1,5 +1,7 @@
 #include "devtools/bug_report/bug_reporter_to_trello.h"
 
+#include <algorithm>
+
 #include "devtools/bug_report/bug_card.h"
 #include "devtools/bug_report/bug_drawing_mode.h"
 #include "devtools/bug_report/card_service.h"

@@ -1,5 +1,6 @@
 #include "devtools/bug_report/card_service.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"

@@ -1,5 +1,6 @@
 #include "engine/render/frame_painter.h"
 
+#include <algorithm>
 #include <GLES3/gl3.h>
 
 #include <glm/gtc/matrix_transform.hpp>

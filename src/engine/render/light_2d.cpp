@@ -1,5 +1,6 @@
 #include "engine/render/light_2d.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/service.h"

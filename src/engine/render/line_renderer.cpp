@@ -1,5 +1,6 @@
 #include "engine/render/line_renderer.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <numbers>
 

@@ -1,5 +1,6 @@
 #include "engine/render/post_effects.h"
 
+#include <algorithm>
 #include <numbers>
 
 #include "engine/render/draw_list.h"

@@ -1,5 +1,7 @@
 #include "engine/scene/scene_builder.h"
 
+#include <algorithm>
+
 #include "engine/core/service.h"
 #include "engine/scene/drawing.h"
 #include "engine/scene/type_registry.h"

@@ -1,5 +1,7 @@
 #include "engine/scene/scenes.h"
 
+#include <algorithm>
+
 #include "engine/core/guard.h"
 #include "engine/core/service.h"
 #include "engine/core/world.h"

@@ -1,5 +1,7 @@
 #include "engine/ui/ui_image.h"
 
+#include <algorithm>
+
 #include "engine/render/draw_list.h"
 #include "engine/scene/type.h"
 

@@ -1,5 +1,7 @@
 #include "engine/ui/ui_scroll_list.h"
 
+#include <algorithm>
+
 #include "engine/scene/type.h"
 
 namespace Brackwood {

@@ -1,5 +1,7 @@
 #include "engine/ui/ui_text_field.h"
 
+#include <algorithm>
+
 #include "engine/core/world.h"
 #include "engine/platform/input.h"
 #include "engine/scene/type.h"

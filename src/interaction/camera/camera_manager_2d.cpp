@@ -1,5 +1,7 @@
 #include "interaction/camera/camera_manager_2d.h"
 
+#include <algorithm>
+
 #include "engine/audio/audio_source.h"
 #include "engine/core/service.h"
 #include "engine/core/world.h"

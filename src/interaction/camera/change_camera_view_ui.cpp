@@ -1,5 +1,7 @@
 #include "interaction/camera/change_camera_view_ui.h"
 
+#include <algorithm>
+
 #include "engine/render/camera.h"
 #include "engine/scene/type.h"
 #include "interaction/camera/camera_manager_2d.h"

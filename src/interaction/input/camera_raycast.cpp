@@ -1,5 +1,6 @@
 #include "interaction/input/camera_raycast.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "engine/physics/physics.h"

@@ -1,5 +1,6 @@
 #include "menus/links/localised_links.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "engine/core/strings.h"

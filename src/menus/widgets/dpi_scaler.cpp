@@ -1,5 +1,7 @@
 #include "menus/widgets/dpi_scaler.h"
 
+#include <algorithm>
+
 #include "engine/platform/device.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/type.h"

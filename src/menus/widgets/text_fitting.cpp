@@ -1,5 +1,6 @@
 #include "menus/widgets/text_fitting.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/localisation/localisation.h"

@@ -1,5 +1,7 @@
 #include "presentation/tweens/tween_action.h"
 
+#include <algorithm>
+
 #include "engine/core/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/type.h"

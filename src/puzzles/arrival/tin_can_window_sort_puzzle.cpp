@@ -1,5 +1,7 @@
 #include "puzzles/arrival/tin_can_window_sort_puzzle.h"
 
+#include <algorithm>
+
 #include "engine/scene/type.h"
 #include "interaction/camera/camera_manager_2d.h"
 #include "interaction/interactables/button_interactable.h"

@@ -1,5 +1,7 @@
 #include "puzzles/berthold/berthold_clothing_puzzle.h"
 
+#include <algorithm>
+
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"

@@ -1,5 +1,7 @@
 #include "puzzles/berthold/berthold_face_puzzle.h"
 
+#include <algorithm>
+
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"

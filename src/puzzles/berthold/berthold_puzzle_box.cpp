@@ -1,5 +1,7 @@
 #include "puzzles/berthold/berthold_puzzle_box.h"
 
+#include <algorithm>
+
 #include "engine/scene/type.h"
 #include "engine/tween/tween.h"
 #include "interaction/camera/camera_2d_view.h"

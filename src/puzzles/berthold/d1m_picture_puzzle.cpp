@@ -1,5 +1,7 @@
 #include "puzzles/berthold/d1m_picture_puzzle.h"
 
+#include <algorithm>
+
 #include "engine/scene/type.h"
 #include "interaction/interactables/drags/area_drag_interactable.h"
 #include "interaction/interactables/interactable_base.h"
