@@ -68,6 +68,18 @@ TEST_F(ArrivalPuzzles, TheLastTinWinsARowThatWasSortedWithoutIt) {
     EXPECT_EQ(std::ranges::count(player.SoundsPlayed(), "ui/solved"), 1);
 }
 
+TEST_F(ArrivalPuzzles, ATinGoesInThroughTheRaisedSash) {
+    ContinueIn("RightWindow", {{"TinTwo", 1}});
+    EXPECT_FALSE(Player::IsShown("GapTwo"));
+
+    player.Slide("RightWindow/Sash", {0, 1.6f});
+    player.Use("TinTwo", "GapTwo");
+    player.Wait(1);
+
+    EXPECT_TRUE(Player::InView("Tins"));
+    EXPECT_TRUE(Player::Get<InteractableBase>("Tins/Row/TinB")->IsEnabled());
+}
+
 TEST_F(ArrivalPuzzles, ASolvedRowLoadsSortedOpenAndLocked) {
     ContinueIn("Tins", {{"TinTwo", 2}, {"TinFour", 2}, {"CoinTin", 1}}, {{"tins", 1}});
 
