@@ -39,6 +39,8 @@ void BugDrawingMode::Begin() {
 }
 
 void BugDrawingMode::StopDrawing() {
+    // The press on a button that calls this has begun a stroke too.
+    EndStroke();
     LeaveDrawingMode();
     onDrawingDone.Raise();
 }

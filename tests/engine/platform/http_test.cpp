@@ -2,41 +2,19 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <future>
 #include <thread>
 
 #include "engine/platform/files.h"
+#include "engine/platform/url.h"
+#include "support/local_server.h"
 #include "support/temporary_folder.h"
 
 namespace Brackwood {
 namespace {
 
 using testing::HasSubstr;
-
-/// Answers every post on a loopback port with one handler.
-class LocalServer {
-public:
-    explicit LocalServer(httplib::Server::Handler handler,
-                         std::unique_ptr<httplib::Server> kind = std::make_unique<httplib::Server>())
-        : server(std::move(kind)), port(server->bind_to_any_port("127.0.0.1")) {
-        setenv("no_proxy", "127.0.0.1", 1);
-        server->Post(".*", std::move(handler));
-        thread = std::jthread([this] { server->listen_after_bind(); });
-        while (!server->is_running()) std::this_thread::yield();
-    }
-    ~LocalServer() { server->stop(); }
-
-    std::string Url(const std::string& scheme = "http") const {
-        return scheme + "://127.0.0.1:" + std::to_string(port) + "/cards";
-    }
-
-private:
-    std::unique_ptr<httplib::Server> server;
-    int port;
-    std::jthread thread;
-};
 
 HttpResponse Await(const HttpRequest& request) {
     while (!request.IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -114,6 +92,17 @@ TEST(Http, SendsNothingToAServerWithAnUntrustedCertificate) {
     const LocalServer server([](const auto&, auto&) { ADD_FAILURE() << "the post arrived"; }, SelfSignedServer());
 
     EXPECT_THAT(Await(HttpRequest::PostForm(server.Url("https"), {{"token", "t"}})).error, HasSubstr("certificate"));
+}
+
+TEST(Http, OnlyHttpsAndThisMachineAreConfidential) {
+    for (const char* url : {"https://cards.example", "HTTPS://cards.example:8443", "http://127.0.0.1:8080",
+                            "http://127.9.9.9", "http://localhost", "http://[::1]:80"}) {
+        EXPECT_TRUE(Url::IsConfidential(url)) << url;
+    }
+    for (const char* url : {"", "http://cards.example", "http://127.0.0.1.example", "http://127.0.0.1@cards.example",
+                            "http://localhost.example", "http://cards.example/127.0.0.1", "ftp://127.0.0.1"}) {
+        EXPECT_FALSE(Url::IsConfidential(url)) << url;
+    }
 }
 
 TEST(Http, SpeaksNoOtherProtocol) {
