@@ -48,6 +48,11 @@ void ApplyItems(const std::vector<SavedItemDefinitionState>& savedItems) {
     }
 }
 
+Ref<Camera2DView> ResolveForbiddenViewFallback(const CameraManager2D& cam2D, Camera2DView& forbiddenView) {
+    if (const auto permitted = forbiddenView.FindRestorableView()) return permitted;
+    return cam2D.startView && cam2D.startView->AllowRestoreFromSave() ? cam2D.startView : nullptr;
+}
+
 }  // namespace
 
 std::optional<CombinedSaveData> Serializer::Parse(const std::string& json) {
@@ -174,8 +179,7 @@ Ref<Camera2DView> Serializer::ResolveSavedCameraView(const CameraManager2D& cam2
     const auto object = World::Find("/" + path);
     const auto view = object && object->IsActiveInHierarchy() ? object->GetComponent<Camera2DView>() : nullptr;
     if (!view) return {};
-    if (const auto permitted = view->FindRestorableView()) return permitted;
-    return cam2D.startView && cam2D.startView->AllowRestoreFromSave() ? cam2D.startView : nullptr;
+    return view->AllowRestoreFromSave() ? view : ResolveForbiddenViewFallback(cam2D, *view);
 }
 
 }  // namespace Brackwood

@@ -119,5 +119,33 @@ TEST_F(TitleFrame, TheOverlayLiftsWhenTheSceneIsMissingOrTheSaveIsNeverApplied) 
     EXPECT_TRUE(game.Logged("Save file not found"));
 }
 
+TEST_F(TitleFrame, PlainFadesCoverTheRoomAndUncoverIt) {
+    Loader()->FadeToBlack(0.5f);
+    game.Wait(2);
+    EXPECT_EQ(Loader()->mainGrp->alpha, 1);
+    EXPECT_TRUE(Loader()->mainGrp->blocksRaycasts);
+
+    Loader()->FadeFromBlack(0.5f);
+    EXPECT_NEAR(game.WaitUntil([] { return !Loader()->titleFrameUI->IsActive(); }), 0.5, 0.05);
+    game.Tap("Latch");
+    EXPECT_EQ(Puzzle()->CurrentPuzzleStep(), 1);
+}
+
+TEST_F(TitleFrame, ATriggerLoadsByBuildIndexAndSaysWhatItLacks) {
+    const auto exit = game.Get<TitleFrameTrigger>("Exit");
+    exit->sceneLoadMode = TitleFrameSceneLoadMode::BuildIndex;
+    exit->sceneBuildIndex = -1;
+    exit->TriggerSceneLoadFadeOnly();
+    EXPECT_TRUE(game.Logged("but Build Index is < 0."));
+    EXPECT_TRUE(game.Logged("TitleFrameTrigger on 'Exit' has no scene to load!"));
+
+    exit->sceneBuildIndex = 3;
+    exit->titleFrameData.dayIndex = TitleFrameUIManager::kNoDay;
+    exit->DisplayTitleOnly();
+    EXPECT_TRUE(game.Logged("are -1 (skipping)."));
+    EXPECT_NEAR(WaitForScene("D1M"), Loader()->duration, 0.1);
+    EXPECT_FALSE(game.IsShown("Candles"));
+}
+
 }  // namespace
 }  // namespace Brackwood

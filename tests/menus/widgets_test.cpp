@@ -68,6 +68,19 @@ TEST(Links, OnlyWebAddressesAreOpened) {
     }
 }
 
+TEST(Links, ALocalisedAddressOpensOrIsMissed) {
+    TestGame game;
+    game.WriteAsset("locales/test/en.yaml", "Test/Video: https://example.org/video");
+    LoadCanvas(game, R"(
+        {name: Video, components: [UIRect: {position: [0, 100], size: [200, 50]}, UIImage: {},
+                                   UIButton: {onClick: [call: OpenUrlLink.OpenUrl]}, OpenUrlLink: {urlTerm: Test/Video}]},
+        {name: Blank, components: [UIRect: {size: [200, 50]}, UIImage: {},
+                                   UIButton: {onClick: [call: OpenUrlLink.OpenUrl]}, OpenUrlLink: {}]})");
+    for (const char* link : {"Video", "Blank"}) game.Tap(link);
+    EXPECT_THAT(game.OpenedUrls(), testing::ElementsAre("https://example.org/video"));
+    EXPECT_TRUE(game.Logged("[OpenUrlLink] URL is empty."));
+}
+
 TEST(MenuController, WarnsOfBadIdsAndOpensPanelsThatTheFileHides) {
     TestGame game;
     LoadCanvas(game, R"(

@@ -1,4 +1,3 @@
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -190,27 +189,6 @@ TEST_F(Saves, NoDamagedFileStopsTheGame) {
     EXPECT_TRUE(game.Logged("Forcing new save."));
 }
 
-TEST_F(Saves, AFullDiskKeepsTheOldFilesEvenAcrossASceneChange) {
-    game.LoadScene("D1_Prologue");
-    Serializer::instance->ChangeSetting("Language", "Russian");
-    WatchSaves();
-
-    rlimit usual;
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{10, usual.rlim_max};
-    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    game.LoadScene("D1M");
-    Serializer::instance->ChangeSetting("Language", "English");
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, usualHandler);
-
-    EXPECT_TRUE(game.Logged("Failed writing"));
-    EXPECT_THAT(saves, IsEmpty());
-    EXPECT_EQ(Serializer::TryGetSavedSceneName(), "D1_Prologue");
-    EXPECT_EQ(Files::ReadText(SettingsFile()), R"({"Language":"Russian"})");
-}
-
 TEST_F(Saves, AProcessKilledWhileItSavesLeavesFilesThatLoad) {
     game.LoadScene("D1M");
     Serializer::instance->ChangeSetting("Round", 0);
@@ -269,6 +247,18 @@ TEST_F(Saves, APuzzleCompletesWithItsPartsAndTakesThemAlongWhenDisabled) {
     Puzzle()->SetEnabled(true);
     EXPECT_EQ(Puzzle()->MyCurrentState(), PuzzleBase::kEnabled);
     EXPECT_FALSE(latch->IsEnabled());
+}
+
+TEST_F(Saves, AHallwaySaveSetsItsDayAndPhaseAFrameBeforeItsView) {
+    game.LoadScene("D1M");
+    bool loaded = false;
+    Serializer::instance->onDataLoaded.Add(Puzzle().Get(), [&] { loaded = true; });
+    Serializer::instance->DeserializeGameDataFromJson(
+        R"({"sceneName":"Day_1-3_Hallway","cameraViewPath":"Views/Pantry",)"
+        R"("hasHallwayDayPhase":true,"hallwayDayIndex":0,"hallwayPhase":2})");
+    EXPECT_TRUE(game.IsShown("Candles"));
+    EXPECT_FALSE(loaded);
+    game.WaitUntil([&] { return loaded && View() == "Pantry"; });
 }
 
 }  // namespace

@@ -7,11 +7,13 @@
 #include <thread>
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/platform/sdl_events.h"
 
 namespace Brackwood {
 namespace {
 
+constexpr const char* kDataFolderName = "Brackwood";
 constexpr PixelSize kFirstWindowSize{1280, 720};
 constexpr PixelSize kSmallestWindowSize{320, 180};
 
@@ -44,12 +46,25 @@ std::filesystem::path TakeFolder(char* given, const std::string& whenMissing) {
     return std::filesystem::path(text.get()).parent_path();  // Drops the closing slash.
 }
 
+// A read-only or full disk must not keep the game from starting. Each save then fails, and says so, until there is
+// room.
+std::filesystem::path FindDataFolder() {
+    try {
+        return TakeFolder(SDL_GetPrefPath(nullptr, kDataFolderName), "There is no folder for saves");
+    } catch (const std::runtime_error& failure) {
+        Log::Error("{}", failure.what());
+    }
+    if (const char* data = SDL_getenv("XDG_DATA_HOME")) return std::filesystem::path(data) / kDataFolderName;
+    const char* home = SDL_getenv("HOME");
+    return std::filesystem::path(home ? home : "/dev/null") / ".local" / "share" / kDataFolderName;
+}
+
 }  // namespace
 
 SdlPlatform::SdlPlatform()
     : window(OpenWindow()),
       description{.system = RunningSystem(), .memoryMegabytes = SDL_GetSystemRAM()},
-      dataFolder(TakeFolder(SDL_GetPrefPath(nullptr, "Brackwood"), "There is no folder for saves")) {
+      dataFolder(FindDataFolder()) {
     if (SDL_GetDisplayDPI(0, &description.dpi, nullptr, nullptr) != 0) description.dpi = 0;
     SDL_SetWindowMinimumSize(window.Handle(), kSmallestWindowSize.width, kSmallestWindowSize.height);
     SDL_GL_SetSwapInterval(1);

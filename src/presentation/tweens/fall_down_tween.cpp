@@ -4,9 +4,8 @@
 #include "engine/core/random.h"
 #include "engine/scene/type.h"
 #include "engine/tween/tween.h"
-#include "flow/title_frame_ui_manager.h"
 #include "presentation/audio/audio_event.h"
-#include "state/serializer.h"
+#include "presentation/tweens/tween_action.h"
 
 namespace Brackwood {
 namespace {
@@ -43,9 +42,7 @@ void FallDownTween::OnStart() {
 }
 
 void FallDownTween::PlayFall() {
-    if (Serializer::IsApplyingSaveData() || TitleFrameUIManager::IsSingleSlotSaveTransitionActive()) {
-        return PlayFallCompleteInstant();
-    }
+    if (TweenAction::ShouldCompleteInstantOnAutoplay()) return PlayFallCompleteInstant();
     if (isAnimating) return;
     isAnimating = true;
 

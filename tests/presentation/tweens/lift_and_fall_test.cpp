@@ -34,6 +34,18 @@ TEST(LiftAndFall, AFallEndsWhereTheObjectStood) {
     EXPECT_FLOAT_EQ(game.Find("Key")->Position().y, 1);
 }
 
+TEST(LiftAndFall, MarkedPartsFallOnTheirOwn) {
+    TestGame game;
+    game.LoadSceneText(R"(
+        - name: Crumbs
+          components: [FallDownTween: {playOnEnable: true, onFallComplete: [{call: SetActive, with: false}]}]
+          children: [{name: Crumb, components: [FallPartTween: {}]}])");
+    EXPECT_GT(game.Find("Crumb")->Position().y, 0.55f);
+    EXPECT_EQ(game.Find("Crumbs")->Position().y, 0);
+    EXPECT_NEAR(game.WaitUntil([&] { return !game.IsShown("Crumbs"); }), 0.9, 0.04);
+    EXPECT_FLOAT_EQ(game.Find("Crumb")->Position().y, 0);
+}
+
 TEST(LiftAndFall, ASequenceReportsItsProgressInOrder) {
     TestGame game;
     game.LoadSceneText(R"(
