@@ -346,6 +346,8 @@ TEST_F(BertholdsRoom, TheLastStrokeChoosesTheEarAndAFrameOfNoTimeLeavesTheRazors
     EXPECT_GT(razorSound->volume, 0);
     player.StepLong(0);
     EXPECT_TRUE(std::isfinite(razorSound->volume));
+    player.Wait(0.3);
+    EXPECT_LT(razorSound->volume, 0.1f) << "a razor held still is soon quiet";
     player.Release();
     player.Wait(0.5);
 

@@ -60,6 +60,7 @@ void HorseMouthChew::Chew() {
     const Tween jaw = turn(mouth, mouthRest, mouthOpenRange);
     turn(mouthInner, mouthInnerRest, mouthInnerOpenRange);
     turn(carrot, carrotRest, carrotWiggleRange);
+    if (!mouth) isChewing = false;
     if (isChewing) jaw.OnComplete(this, &HorseMouthChew::Chew);
 }
 

@@ -132,7 +132,8 @@ void BertholdFacePuzzle::OnUpdate() {
         const float speed = glm::length(InputProcessor::instance->GetDeltaPosition()) / seconds;
         targetVolume = IsPointerNearHair() ? speed / kPixelsPerSecondAtFullVolume : 0;
     }
-    shavingSource->volume += (targetVolume - shavingSource->volume) * seconds * kVolumeRate;
+    // A brisk stroke asks for many times full volume, which would go on sounding after the razor has stopped.
+    shavingSource->volume = Clamp01(LerpUnclamped(shavingSource->volume, targetVolume, seconds * kVolumeRate));
 }
 
 bool BertholdFacePuzzle::IsPointerNearHair() const {
