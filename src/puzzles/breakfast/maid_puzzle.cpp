@@ -100,6 +100,15 @@ void MaidPuzzle::MaidStartedTalking() {
     maidTalk->StartedInteraction.RemoveAll(this);
     InteractionManager::instance->SetInteractionMode(E_InteractionMode::Cutscene, true);
     CameraManager2D::instance->FadeArrow(E_ViewDirection::Down, 0);
+    CameraManager2D::instance->onViewChanged.Add(this, &MaidPuzzle::FarewellCutShort);
+}
+
+// A change of view that was already under way silences her, and nothing else would end the cutscene.
+void MaidPuzzle::FarewellCutShort() {
+    CameraManager2D::instance->onViewChanged.Remove(this, &MaidPuzzle::FarewellCutShort);
+    if (showedIntro) return;
+    InteractionManager::instance->SetInteractionMode(E_InteractionMode::Interacting, true);
+    maidTalk->StartedInteraction.Add(this, &MaidPuzzle::MaidStartedTalking);
 }
 
 void MaidPuzzle::MaidStageDone() {

@@ -46,6 +46,7 @@ private:
     void SetDoorsOpen(bool open);
     void CheckProgress(int index);
     void MaidStartedTalking();
+    void FarewellCutShort();
     void MaidStageDone();
     Routine EndVisit();
     void LoadStep1();

@@ -106,6 +106,22 @@ TEST_F(Morning, SteppingBackAsTheMaidBeginsHerFarewellDoesNotTrapThePlayer) {
     player.WalkTo("KitchenView");
 }
 
+TEST_F(Morning, LeaningOverTheContractAsSheBeginsItDoesNotTrapThePlayer) {
+    PlayThrough("sign");
+    const Vec2 contract = player.Reach("Morning/Visit/Maid/Close/ToContract");
+    const Vec2 maid = player.Reach(kMaid);
+
+    player.Tap(contract);
+    player.Tap(maid);
+    player.Wait(2);
+
+    ASSERT_TRUE(player.InView("ContractView"));
+    ASSERT_TRUE(player.HasControl());
+    player.Talk(kMaid);
+    player.Wait(10);
+    player.WalkTo("KitchenView");
+}
+
 TEST_F(Morning, AQuitDuringTheMaidsCardContinuesInTheOpenHall) {
     PlayThrough("hear the errand");
     ASSERT_TRUE(player.InView("HallCloseView"));
