@@ -1,0 +1,37 @@
+#include "state/day_phase_keeper.h"
+
+#include "engine/scene/type.h"
+#include "state/day_phase.h"
+#include "state/item_definition.h"
+#include "state/serializer.h"
+
+namespace Brackwood {
+
+void DayPhaseKeeper::Describe(Type<DayPhaseKeeper>& type) {
+    type.Required("manager", &DayPhaseKeeper::manager).Required("item", &DayPhaseKeeper::item);
+}
+
+void DayPhaseKeeper::OnCreate() {
+    manager->OnDayPhaseChanged.Add(this, &DayPhaseKeeper::Record);
+}
+
+// The reset that comes with a new scene has by now dropped the item's listeners, and perhaps its state.
+void DayPhaseKeeper::OnStart() {
+    item->OnStateChanged.Add(this, &DayPhaseKeeper::Restore);
+    Record();
+}
+
+void DayPhaseKeeper::Record() {
+    const int phase = static_cast<int>(manager->CurrentPhase());
+    if (item->CurrentStateIndex() == phase) return;
+    item->SetStateIndex(phase);
+    // The scene's first save was written without it.
+    if (Serializer::instance) Serializer::instance->SaveGameDataToDisk("Autosave:PuzzleUpdate");
+}
+
+// At once, and not by a trigger a frame later: the saved view must be there when the camera looks for it.
+void DayPhaseKeeper::Restore() {
+    manager->SetPhase(static_cast<DayPhase>(item->CurrentStateIndex()));
+}
+
+}  // namespace Brackwood
