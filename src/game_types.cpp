@@ -18,9 +18,12 @@
 #include "presentation/sprite_tools/sprite_tool_types.h"
 #include "presentation/tweens/lift_and_fall_types.h"
 #include "presentation/tweens/tween_types.h"
+#include "puzzles/afternoon/afternoon_types.h"
 #include "puzzles/arrival/arrival_types.h"
 #include "puzzles/berthold/berthold_types.h"
 #include "puzzles/breakfast/breakfast_types.h"
+#include "puzzles/evening/evening_types.h"
+#include "puzzles/night/night_types.h"
 #include "state/item_types.h"
 #include "state/save_types.h"
 
@@ -41,6 +44,9 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterInventoryTypes(registry);
     RegisterTalkTypes(registry);
     RegisterBreakfastTypes(registry);
+    RegisterAfternoonTypes(registry);
+    RegisterEveningTypes(registry);
+    RegisterNightTypes(registry);
     RegisterLiftAndFallTypes(registry);
     RegisterDragTypes(registry);
     RegisterMenuTypes(registry);

@@ -14,6 +14,7 @@ void AudioSource::Describe(Type<AudioSource>& type) {
         .Field("loop", &Self::loop)
         .Field("playOnEnable", &Self::playOnEnable)
         .Field("group", &Self::group)
+        .Operation("SetClip", &Self::SetClip)
         .Operation("Play", &Self::Play)
         .Operation("PlayOneShot", &Self::PlayOneShot)
         .Operation("Stop", &Self::Stop);

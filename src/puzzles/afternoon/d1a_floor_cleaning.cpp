@@ -65,7 +65,8 @@ void D1AFloorCleaning::StartedSweeping() {
 
 void D1AFloorCleaning::StoppedSweeping() {
     isSweeping = false;
-    if (std::ranges::any_of(dustParticlesToSweep, [](const auto& dust) { return PictureOf(dust)->IsEnabled(); })) return;
+    if (std::ranges::any_of(dustParticlesToSweep, [](const auto& dust) { return PictureOf(dust)->IsEnabled(); }))
+        return;
 
     floorItem->SetStateIndex(kClean);
     clothItem->SetStateIndex(kCarried);

@@ -59,7 +59,8 @@ void D1ETeaCupPuzzle::StartedDragging(Ref<InteractableBase> interactable) {
 }
 
 void D1ETeaCupPuzzle::Stoppedragging() {
-    if (const auto piece = std::exchange(currentDragInteractable, {})) piece->SetGoalPosition(piece->Owner()->Position());
+    if (const auto piece = std::exchange(currentDragInteractable, {}))
+        piece->SetGoalPosition(piece->Owner()->Position());
     CheckComplete();
 }
 
@@ -67,7 +68,8 @@ void D1ETeaCupPuzzle::CheckComplete() {
     closeEnough = true;
     for (size_t one = 0; one < cupPieces.size(); ++one) {
         for (size_t other = 0; other < one; ++other) {
-            const float apart = glm::distance(cupPieces[one]->Owner()->Position(), cupPieces[other]->Owner()->Position());
+            const float apart =
+                glm::distance(cupPieces[one]->Owner()->Position(), cupPieces[other]->Owner()->Position());
             const float due = glm::distance(targetPositions[one], targetPositions[other]);
             if (std::abs(apart - due) > kFitTolerance) closeEnough = false;
         }

@@ -120,7 +120,8 @@ void RevivalTween::SayNextLine() {
 }
 
 void RevivalTween::FlashBlack(float toAlpha, float duration, float delay, bool loop) {
-    if (blackOverlay) Tweens::Fade(blackOverlay, toAlpha, duration).SetDelay(delay).SetLoops(loop ? 2 : 1, LoopType::Yoyo);
+    if (blackOverlay)
+        Tweens::Fade(blackOverlay, toAlpha, duration).SetDelay(delay).SetLoops(loop ? 2 : 1, LoopType::Yoyo);
 }
 
 void RevivalTween::PlayHandTween() {
@@ -144,7 +145,9 @@ void RevivalTween::Streak(const Ref<SpriteRenderer>& streak) {
     object->SetLocalPosition({kStreakFromX, Random::Range(kStreakHeights), 0});
     object->SetLocalScale({Random::Range(kStreakLengths), Random::Range(kStreakWidths), 0});
     streak->color = kWhite.WithAlpha(Random::Range(kStreakAlphas));
-    Tweens::LocalMoveX(object, kStreakToX, Random::Range(kStreakSeconds)).OnComplete(this, [this, streak] { Streak(streak); });
+    Tweens::LocalMoveX(object, kStreakToX, Random::Range(kStreakSeconds)).OnComplete(this, [this, streak] {
+        Streak(streak);
+    });
 }
 
 void RevivalTween::PlayAmbroseEntrance() {

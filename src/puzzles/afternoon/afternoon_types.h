@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Brackwood {
+
+class TypeRegistry;
+
+void RegisterAfternoonTypes(TypeRegistry& registry);
+
+}  // namespace Brackwood

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Brackwood {
+
+class TypeRegistry;
+
+void RegisterNightTypes(TypeRegistry& registry);
+
+}  // namespace Brackwood
