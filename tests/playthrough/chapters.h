@@ -10,5 +10,8 @@ Chapter Intro();
 Chapter Arrival();
 Chapter Breakfast();
 Chapter Berthold();
+Chapter Afternoon();
+Chapter Evening();
+Chapter Night();
 
 }  // namespace Brackwood

@@ -31,6 +31,8 @@ public:
     /// By arrows and hotspots, the shortest way that is open.
     void WalkTo(const std::string& view);
     void Touch(const std::string& thing);
+    /// A button on a canvas, as soon as it can be pressed.
+    void PressButton(const std::string& name);
     /// Touches a pick-up and waits until it is in the inventory.
     void Take(const std::string& thing);
     /// Drags an item out of the inventory and drops it on a place.
@@ -77,7 +79,6 @@ private:
     void DragAndHold(Vec2 from, Vec2 to, double seconds);
     void TapAndPause(const Spot& spot);
     void BootToStartScreen();
-    void PressButton(const std::string& name);
 
     std::filesystem::path pictureFolder;
     int picturesTaken = 0;

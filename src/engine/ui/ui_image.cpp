@@ -27,7 +27,8 @@ void UIImage::Describe(Type<UIImage>& type) {
         .Field("borderScale", &Self::borderScale)
         .Field("preserveAspect", &Self::preserveAspect)
         .Field("fillAmount", &Self::fillAmount)
-        .Field("fillFrom", &Self::fillFrom);
+        .Field("fillFrom", &Self::fillFrom)
+        .Operation("SetSprite", &Self::SetSprite);
 }
 
 void UIImage::OnCreate() {

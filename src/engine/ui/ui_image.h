@@ -15,6 +15,7 @@ public:
 
     static void Describe(Type<UIImage>& type);
 
+    void SetSprite(Ref<Sprite> value) { sprite = value; }
     /// The sprite's size in canvas units: one to each unit of its drawing.
     Vec2 NativeSize() const;
     float PreferredSize(int axis) override;

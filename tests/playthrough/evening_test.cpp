@@ -1,0 +1,184 @@
+#include "engine/localisation/localised_string.h"
+#include "engine/ui/text_label.h"
+#include "engine/ui/ui_canvas.h"
+#include "interaction/talk/ui_space_text.h"
+#include "playthrough/chapters.h"
+#include "playthrough/house_steps.h"
+
+namespace Brackwood {
+namespace {
+
+using namespace House;
+
+const std::string kTea = "Evening/TeaView/";
+const std::string kRug = "Evening/BrokenCupView/";
+const std::string kDining = "Evening/DiningView/";
+
+void Pour(Player& player, const std::string& item, const std::string& place) {
+    player.Use(item, kTea + "Brewing/" + place + "Place");
+}
+
+void BrewAndServe(Player& player) {
+    Pour(player, "Kettle", "Water");
+    Pour(player, "TeaCaddy", "Tea");
+    Pour(player, "SugarBowl", "Sugar");
+    Pour(player, "SugarBowl", "Sugar");
+    Pour(player, "TeaMilk", "Milk");
+    player.Look("the tea");
+    player.WaitForSilence();
+    player.Touch(kTea + "Ask");
+    player.Wait(0.1);
+    player.Look("she reaches for it");
+    player.Wait(2.5);
+}
+
+void Assemble(Player& player, Vec2 aside = {}) {
+    for (const std::string piece : {"Swallowed", "Handle", "Foot", "Side", "LeftRim"}) {
+        const std::string shard = kRug + "Pieces/" + piece;
+        player.Reach(shard);
+        player.Wait(0.5);
+        player.Slide(shard,
+                     Vec2(player.Find(kRug + "Whole/" + piece)->Position() - player.Find(shard)->Position()) + aside);
+    }
+}
+
+/// The place for it appears only while the glue is in hand.
+void ApplyGlue(Player& player) {
+    player.Press(player.ReachItem("Glue"));
+    player.Wait(0.35);
+    player.MoveTo(player.Find(kRug + "Pieces/Foot"), 0.35);
+    player.Look("the glue");
+    player.Release();
+    player.Wait(0.5);
+}
+
+StoryStep RingFor(std::string course, std::string turn) {
+    return {"ring for " + course,
+            [=](Player& player) {
+                player.Touch(kDining + turn + "/Serve");
+                player.Wait(3);
+                player.Look("the card");
+                player.Wait(7.5);
+            },
+            Is("Dinner", course)};
+}
+
+}  // namespace
+
+Chapter Evening() {
+    return {
+        "Evening",
+        Open(DayPhase::Evening),
+        {
+            {"hear what she wants",
+             [](Player& player) {
+                 player.WaitForControl();
+                 player.Wait(0.5);
+                 player.Look("the parlour");
+                 player.Talk(kTea + "Ask");
+             }},
+            Take("TeaCup", "Evening/ParlourView/Cup"),
+            Take("TeaCaddy", "Evening/ParlourView/Caddy"),
+            Take("SugarBowl", "Evening/ParlourView/Sugar"),
+            Take("Kettle", "Evening/Kitchen/Kettle"),
+            Take("TeaMilk", "Evening/Kitchen/Milk"),
+            Take("Glue", "Evening/Kitchen/Glue"),
+            Use("TeaCup", kTea + "CupPlace"),
+            {"serve the first cup", BrewAndServe, Is("Teatime", "Dropped")},
+            {"pester the cat",
+             [](Player& player) {
+                 for (int press = 0; press < 3; ++press) {
+                     EXPECT_FALSE(player.Reached("Shard", "BroughtUp"));
+                     player.Touch("Evening/CatView/AfterTheDrop/Prod");
+                     player.Look("the cat");
+                 }
+             },
+             Is("Shard", "BroughtUp")},
+            Take("Shard", "Evening/CatView/Shard"),
+            Use("Shard", kRug + "ShardPlace"),
+            {"mend the cup",
+             [](Player& player) {
+                 Assemble(player);
+                 ApplyGlue(player);
+             },
+             Is("MendedCup", "Glued")},
+            Take("MendedCup", kRug + "Mended"),
+            Use("MendedCup", kTea + "MendedCupPlace"),
+            {"serve the second cup", BrewAndServe, Is("Teatime", "Served")},
+            {"go in to dinner",
+             [](Player& player) {
+                 player.WalkTo("GalleryView");
+                 player.Look("the gallery");
+                 player.Talk(kDining + "Berthold");
+             }},
+            RingFor("Soup", "First"),
+            RingFor("Intermezzo", "Second"),
+            RingFor("Main", "Third"),
+            RingFor("Harp", "Fourth"),
+            RingFor("Dessert", "Fifth"),
+            RingFor("Thanked", "Sixth"),
+            {"let night fall", [](Player&) {}, Is("HousePhase", "Night")},
+        },
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Evening, Playthrough, OnEveryDevice(Evening), RunName);
+INSTANTIATE_TEST_SUITE_P(Evening, Resume, InShards(Evening, 6), RunName);
+
+TEST(Teatime, RosalindAsksForTheFirstThingThatIsMissing) {
+    Player player;
+    PlayUpTo(player, Evening(), "serve the first cup");
+    const auto expectWish = [&](const std::string& wish) {
+        player.WaitForSilence();
+        player.Touch(kTea + "Ask");
+        EXPECT_EQ(UISpaceText::instance->talkText->Text(), LocalisedString{"Evening/Wants" + wish}.Text());
+    };
+
+    Pour(player, "SugarBowl", "Sugar");
+    expectWish("Water");
+    Pour(player, "Kettle", "Water");
+    expectWish("Tea");
+    Pour(player, "TeaCaddy", "Tea");
+    expectWish("Sugar");
+    Pour(player, "SugarBowl", "Sugar");
+    expectWish("Milk");
+}
+
+TEST(Teatime, TheGlueTakesOnlyWhenEveryShardFitsWhereverTheCupLies) {
+    Player player;
+    PlayUpTo(player, Evening(), "mend the cup");
+    Assemble(player, {0.8f, -0.4f});
+    player.Slide(kRug + "Pieces/LeftRim", {-0.8f, 0});
+    ApplyGlue(player);
+    EXPECT_TRUE(player.Holds("Glue"));
+
+    player.Slide(kRug + "Pieces/LeftRim", {0.8f, 0});
+    EXPECT_FALSE(player.IsShown(kRug + "GluePlace"));
+    ApplyGlue(player);
+    EXPECT_TRUE(player.IsShown(kRug + "Mended"));
+    EXPECT_LT(glm::distance(player.Find(kRug + "Mended")->Position(), player.Find(kRug + "Whole/Foot")->Position()),
+              0.05f);
+}
+
+TEST(Dinner, ACardHoldsSixSecondsTakesNoSecondRingAndBringsThePlayerBack) {
+    Player player;
+    PlayUpTo(player, Evening(), "ring for Soup");
+    const auto contents = player.Get<UIGroup>(kDining + "Cards/Card/Canvas/Contents");
+    const Vec2 bell = player.Reach(kDining + "First/Serve");
+    player.Tap(bell);
+    player.Wait(0.9);
+    EXPECT_EQ(contents->alpha, 0);
+    player.Wait(1.6);
+    player.Tap(bell);
+    player.Scroll(-1);
+    player.Wait(5.2);
+    EXPECT_EQ(contents->alpha, 1);
+    EXPECT_TRUE(player.InView("GalleryView"));
+
+    player.Wait(2.5);
+    EXPECT_FALSE(player.IsShown(kDining + "Cards/Card"));
+    EXPECT_TRUE(player.InView("DiningView"));
+    EXPECT_FALSE(player.Reached("Dinner", "Intermezzo"));
+}
+
+}  // namespace Brackwood

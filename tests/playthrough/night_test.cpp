@@ -1,0 +1,160 @@
+#include <set>
+
+#include "engine/ui/text_label.h"
+#include "interaction/talk/ui_space_text.h"
+#include "playthrough/chapters.h"
+#include "playthrough/house_steps.h"
+#include "state/bkwd_scenes.h"
+#include "state/serializer.h"
+
+namespace Brackwood {
+namespace {
+
+using namespace House;
+
+const std::string kMaid = "Night/Watch/Maid/Close/";
+const std::string kAnswers = "Night/Watch/HallClose/Answers/";
+constexpr int kMostRounds = 60;
+
+bool LookForAGlitch(Player& player) {
+    player.WalkTo("HallView");
+    player.Look("the hall");
+    const auto twins = player.Find("Night/Watch/Hall/Glitches")->Children();
+    return std::ranges::any_of(twins, [](const auto& twin) { return twin->IsActiveInHierarchy(); });
+}
+
+/// They are put out from the right.
+int CandlesLit(Player& player) {
+    int lit = 0;
+    for (const char* flame : {"Flame1", "Flame2", "Flame3"}) lit += player.IsShown(kAnswers + flame);
+    return lit;
+}
+
+void Answer(Player& player, bool somethingIsWrong) {
+    player.Touch(kAnswers + (somethingIsWrong ? "Ring" : "Snuff" + std::to_string(CandlesLit(player))));
+}
+
+void WatchUntil(Player& player, int candlesLeft) {
+    for (int round = 0; CandlesLit(player) > candlesLeft; ++round) {
+        if (round == kMostRounds) throw std::runtime_error("The watching game never ends.");
+        Answer(player, LookForAGlitch(player));
+    }
+}
+
+void HearTheRules(Player& player) {
+    player.Talk(kMaid + "Talk");
+    player.Look("the rules");
+}
+
+void WatchTheRevival(Player& player) {
+    player.Touch("Night/CellarView/ToRevival");
+    std::set<std::string> heard;
+    for (int second = 0; second < 39; ++second) {
+        player.Wait(1);
+        if (UISpaceText::instance->IsShowing()) heard.insert(UISpaceText::instance->talkText->Text());
+        if (second % 4 == 1) player.Look("the revival");
+    }
+    EXPECT_EQ(heard.size(), 11u);
+}
+
+}  // namespace
+
+Chapter Night() {
+    return {
+        "Night",
+        Open(DayPhase::Night),
+        {
+            {"keep watch",
+             [](Player& player) {
+                 HearTheRules(player);
+                 WatchUntil(player, 0);
+             },
+             Is("Vigil", "Won")},
+            {"take Staff",
+             [](Player& player) {
+                 player.Talk("Night/Edmund/Close/Talk");
+                 player.Look("Edmund");
+                 player.Take("Night/Edmund/Close/Offer/Staff");
+             },
+             Is("Staff", "Carried")},
+            {"look round the house",
+             [](Player& player) {
+                 for (const char* view : {"KitchenView", "GalleryView", "LandingView", "StairsView"}) {
+                     player.WalkTo(view);
+                     player.Wait(0.7);
+                     player.Look(view);
+                 }
+             }},
+            Use("Staff", "Night/Stairs/Socket"),
+            {"go down",
+             [](Player& player) {
+                 player.Wait(2);
+                 player.Look("the cellar is open");
+                 player.WalkTo("CellarView");
+             }},
+            {"see the revival", WatchTheRevival, [] { return Player::InView("EndView"); }},
+            {"see the end",
+             [](Player& player) {
+                 player.Wait(6);
+                 player.Look("the carriage leaves");
+                 player.Wait(25);
+                 player.PressButton("Night/EndView/Screen/Buttons/MainMenu");
+             },
+             [] {
+                 return Player::InScene(BkwdScenes::GetSceneName(GameScene::MainMenu)) &&
+                        !Serializer::TryGetSavedSceneName();
+             }},
+            {"begin another day",
+             [](Player& player) {
+                 player.Wait(3);
+                 player.PressButton("Start");
+                 player.PressButton("Accept");
+             },
+             [] { return Serializer::TryGetSavedSceneName() == BkwdScenes::GetSceneName(GameScene::Intro); }},
+        },
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Night, Playthrough, OnEveryDevice(Night), RunName);
+INSTANTIATE_TEST_SUITE_P(Night, Resume, InShards(Night, 2), RunName);
+
+TEST(WatchingGame, IsWonFromWhatIsShownAfterAMistakeWhateverTheSeed) {
+    for (const unsigned seed : {2u, 3u, 5u, 8u, 13u, 21u}) {
+        SCOPED_TRACE(seed);
+        Player player({.frameRate = 30, .seed = seed});
+        Night().begin(player);
+        HearTheRules(player);
+        WatchUntil(player, 1);
+        Answer(player, !LookForAGlitch(player));
+        EXPECT_TRUE(player.IsShown("Night/Watch/HallClose/Fright"));
+        EXPECT_EQ(CandlesLit(player), 3);
+
+        WatchUntil(player, 1);
+        player.WaitForSilence();
+        EXPECT_FALSE(player.Reached("Vigil", "Won"));
+        WatchUntil(player, 0);
+        // Walking out on her farewell must not keep Edmund away.
+        player.WalkTo("HallView");
+        EXPECT_TRUE(player.IsShown("Night/Edmund/Far"));
+        for (const auto& twin : player.Find("Night/Watch/Hall/Glitches")->Children()) {
+            EXPECT_TRUE(player.IsShown("/HallView/" + twin->Name())) << twin->Name();
+        }
+    }
+}
+
+TEST(WatchingGame, TakesNoAnswerBeforeTheRulesOrWithoutALookAtTheHall) {
+    Player player;
+    Night().begin(player);
+    player.WalkTo("HallCloseView");
+    player.Tap(player.Find(kAnswers + "Ring"));
+    EXPECT_EQ(UISpaceText::instance->talkText->Text(), LocalisedString{"Night/MaidGame"}.Text());
+
+    for (const bool ring : {true, false}) {
+        player.WaitForSilence();
+        Answer(player, ring);
+        EXPECT_EQ(UISpaceText::instance->talkText->Text(), LocalisedString{"Night/MaidLook"}.Text());
+        EXPECT_EQ(CandlesLit(player), 3);
+    }
+}
+
+}  // namespace Brackwood
