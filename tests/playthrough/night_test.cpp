@@ -109,8 +109,10 @@ Chapter Night() {
                  player.Wait(3);
                  player.PressButton("Start");
                  player.PressButton("Accept");
+                 player.WaitUntil([] { return Player::InScene(BkwdScenes::GetSceneName(GameScene::Intro)); });
+                 PlaySteps(player, Intro());
              },
-             [] { return Serializer::TryGetSavedSceneName() == BkwdScenes::GetSceneName(GameScene::Intro); }},
+             [] { return Serializer::TryGetSavedSceneName() == BkwdScenes::GetSceneName(GameScene::Prologue); }},
         },
     };
 }
