@@ -2,23 +2,20 @@
 #include <numbers>
 
 #include "playthrough/chapters.h"
+#include "playthrough/house_steps.h"
 #include "puzzles/breakfast/maid_puzzle.h"
 
 namespace Brackwood {
 namespace {
 
-constexpr const char* kHouse = "DEMO_D1_Hallway";
+using House::Is;
 
-std::function<bool()> Is(std::string item, std::string state) {
-    return [=] { return Player::InScene(kHouse) && Player::Reached(item, state); };
+StoryStep Take(std::string item, const std::string& thing) {
+    return House::Take(item, "Morning/" + thing);
 }
 
-StoryStep Take(std::string item, std::string thing) {
-    return {"take " + item, [=](Player& player) { player.Take("Morning/" + thing); }, Is(item, "Carried")};
-}
-
-StoryStep Use(std::string item, std::string place, std::string state = "Placed") {
-    return {"use " + item, [=](Player& player) { player.Use(item, "Morning/" + place); }, Is(item, state)};
+StoryStep Use(std::string item, const std::string& place, std::string state = "Placed") {
+    return House::Use(item, "Morning/" + place, state);
 }
 
 void Sign(Player& player) {
@@ -41,13 +38,7 @@ void Sign(Player& player) {
 }
 
 void Dial(Player& player, std::array<int, 3> code) {
-    constexpr float kZero = 1.4f;
-    constexpr float kNotch = 0.3f;
-    for (size_t digit = 0; const std::string knob : {"LeftKnob", "MiddleKnob", "RightKnob"}) {
-        const std::string path = "Morning/LockboxView/" + knob;
-        const float goal = kZero - kNotch * static_cast<float>(code[digit++]);
-        player.Slide(path, {0, goal - player.Find(path)->LocalPosition().y});
-    }
+    House::Dial(player, "Morning/LockboxView", 1.4f, code);
 }
 
 bool MaidHasLeft() {
@@ -61,7 +52,7 @@ Chapter Breakfast() {
     const std::string maid = "Morning/Visit/Maid/Close/";
     return {
         "Breakfast",
-        [](Player& player) { player.OpenScene(kHouse); },
+        [](Player& player) { player.OpenScene(House::kScene); },
         {
             {"take the feather",
              [=](Player& player) {

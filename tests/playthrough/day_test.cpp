@@ -6,7 +6,7 @@ namespace {
 /// Every chapter in one sitting, from the boot scene.
 Chapter WholeDay() {
     Chapter day{"WholeDay", Intro().begin, {}};
-    for (const auto chapter : {Intro, Arrival, Breakfast, Berthold})
+    for (const auto chapter : {Intro, Arrival, Breakfast, Berthold, Afternoon, Evening, Night})
         std::ranges::copy(chapter().steps, std::back_inserter(day.steps));
     return day;
 }
