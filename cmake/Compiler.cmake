@@ -17,9 +17,11 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # Without this sloppiness ccache gives up on everything that uses a precompiled header.
+    # Without this sloppiness ccache gives up on everything that uses a precompiled header. The base folder lets
+    # two checkouts of the project share what is cached.
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
     add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
 endif()
 
