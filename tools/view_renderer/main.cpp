@@ -109,7 +109,10 @@ public:
             camera->Owner()->SetPosition(position);
             std::string name = view->Path();
             std::ranges::replace(name, '/', '.');
+            const std::vector<Ref<SceneObject>> shown = ShowAncestors(view);
+            camera->Owner()->SetPosition(position);
             Take(scene + "/" + name, sheet);
+            for (const Ref<SceneObject>& ancestor : shown) ancestor->SetActive(false);
         }
         return true;
     }
@@ -125,6 +128,21 @@ private:
             if (type != nullptr && type->IsA(viewType->lineage.front())) views.emplace_back(component->Owner());
         }
         return views;
+    }
+
+    /// A view of a later phase of the day waits under a hidden root: it is shown for its shot, and given the time of
+    /// a scene's opening so that its own light and pictures are in and what its showing set off is over.
+    std::vector<Ref<SceneObject>> ShowAncestors(const Ref<SceneObject>& view) {
+        std::vector<Ref<SceneObject>> shown;
+        for (Ref<SceneObject> object = view; object; object = object->Parent()) {
+            if (object->IsActive()) continue;
+            object->SetActive(true);
+            shown.push_back(object);
+        }
+        if (!shown.empty()) {
+            for (int frame = 0; frame < options.waitSeconds / platform.FrameSeconds(); ++frame) application.RunFrame();
+        }
+        return shown;
     }
 
     void Take(const std::string& name, ContactSheet& sheet) const {
