@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "interaction/input/selection_manager.h"
@@ -40,6 +41,7 @@ protected:
         thing = game.Find("Thing");
         game.Wait(0.3);
         Probe::Take();
+        game.SoundsPlayed().clear();
     }
 
     static Spot At(float x, float y) { return Spot::InWorld({x, y, 0}); }
@@ -54,12 +56,14 @@ protected:
     void PullBy(Vec2 screens) { Pull(thing, Spot(thing) + screens * Screen::Size()); }
 
     /// Round the origin, at a distance of 1.
+    static Spot OnCircle(float degrees) { return Spot::InWorld(FromEuler({0, 0, degrees}) * Vec3(1, 0, 0)); }
+
+    /// Four degrees a frame.
     void Circle(float fromDegrees, float toDegrees) {
-        const auto at = [](float degrees) { return Spot::InWorld(FromEuler({0, 0, degrees}) * Vec3(1, 0, 0)); };
-        game.Press(at(fromDegrees));
+        game.Press(OnCircle(fromDegrees));
         for (float degrees = fromDegrees; degrees != toDegrees;) {
             degrees = MoveTowards(degrees, toDegrees, 4);
-            game.MoveTo(at(degrees));
+            game.MoveTo(OnCircle(degrees));
         }
         LetGo();
     }
@@ -271,6 +275,51 @@ TEST_P(DragTest, ANotchedSliderStretchesSettlesAndStepsOnATap) {
     game.Wait(0.5);
     EXPECT_EQ(slider->CurrentIndex, 0);
     EXPECT_THAT(thing->Position(), IsAbout(0, 0));
+}
+
+TEST_P(DragTest, ANotchedSliderSoundsAsFastAsItMovesAndKnocksWhenCaughtAtItsEnd) {
+    Load(
+        "{AudioSource: {}}, {AudioSource: {}}, {IndexSliderInteractable: {maximumDisplacement: [0, -1], moveDirection: "
+        "[0, -1], loopSound: drawer, clickWhenHittingLimit: true, blockSoundEvent: knock}}");
+    const auto loop = game.Get<AudioSource>("Thing");
+    game.Press(thing);
+    EXPECT_THAT(game.SoundsPlayed(), ElementsAre("effects/drawer"));
+    EXPECT_TRUE(loop->loop);
+    game.MoveTo(Spot(thing) + Vec2(0, -0.95f / 8) * Screen::Size(), 0.3);
+    EXPECT_GT(loop->volume, 0.1f);
+    game.Wait(0.6);
+    EXPECT_LT(loop->volume, 0.01f) << "held still, it falls silent";
+
+    // Let go short of its end, it glides on into it; gripped on the way, it knocks, and only once.
+    game.Release();
+    for (int time = 0; time < 2; ++time) {
+        game.Press(thing);
+        game.Step(2);
+        game.Release();
+        game.Wait(0.5);
+    }
+    EXPECT_EQ(game.Get<IndexSliderInteractable>()->CurrentIndex, 5);
+    EXPECT_THAT(game.SoundsPlayed(),
+                ElementsAre("effects/drawer", "effects/drawer", "effects/knock", "effects/drawer"));
+    EXPECT_LT(loop->volume, 0.01f);
+}
+
+TEST_P(DragTest, ADialIsHeardAsFastAsItTurnsAndSnapsWhenLetGo) {
+    Load(
+        "{AudioSource: {}}, {PeekholeRotateInteractable: {rotationAxis: [0, 0, 1], freeRotation: true, myAudio: ., "
+        "snapSound: latch}}");
+    const auto source = game.Get<AudioSource>("Thing");
+    game.Press(OnCircle(0));
+    for (float degrees = 4; degrees <= 60; degrees += 4) game.MoveTo(OnCircle(degrees));
+    EXPECT_NEAR(source->volume, 0.4f, 0.05f) << "at four degrees a frame";
+    game.Wait(0.6);
+    EXPECT_EQ(source->volume, 0);
+    EXPECT_THAT(game.SoundsPlayed(), IsEmpty());
+    game.Release();
+    EXPECT_THAT(game.SoundsPlayed(), ElementsAre("effects/latch"));
+    game.Wait(0.8);
+    EXPECT_NEAR(Angle(), 90, 0.01);
+    EXPECT_EQ(source->volume, 0);
 }
 
 TEST_P(DragTest, AnInsidePickUpIsLiftedThenSelectedAndVanishesWhenPlaced) {
