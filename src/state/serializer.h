@@ -127,7 +127,8 @@ private:
     void Apply(const CombinedSaveData& save);
     Routine ApplyDayPhaseThenFinish(CombinedSaveData save);
     void FinishApplying(const CombinedSaveData& save);
-    static Ref<Camera2DView> ResolveSavedCameraView(const CameraManager2D& cam2D, const std::string& path);
+    static Ref<Camera2DView> ResolveSavedCameraView(const CameraManager2D& cam2D,
+                                                    const std::string& savedCameraViewPath);
 
     SettingsMap& Settings();
 

@@ -174,9 +174,10 @@ void Serializer::ApplySavedCameraView(const std::string& path) const {
     }
 }
 
-Ref<Camera2DView> Serializer::ResolveSavedCameraView(const CameraManager2D& cam2D, const std::string& path) {
+Ref<Camera2DView> Serializer::ResolveSavedCameraView(const CameraManager2D& cam2D,
+                                                     const std::string& savedCameraViewPath) {
     // A saved path always starts at the root, also when it is a single name.
-    const auto object = World::Find("/" + path);
+    const auto object = World::Find("/" + savedCameraViewPath);
     const auto view = object && object->IsActiveInHierarchy() ? object->GetComponent<Camera2DView>() : nullptr;
     if (!view) return {};
     return view->AllowRestoreFromSave() ? view : ResolveForbiddenViewFallback(cam2D, *view);
