@@ -1,5 +1,6 @@
 // How the save service reads a save and applies it to a scene.
 #include <algorithm>
+#include <map>
 
 #include "engine/core/guard.h"
 #include "engine/core/strings.h"

@@ -15,7 +15,9 @@ namespace {
 std::optional<Box> ReadBox(Node node, const char* attribute) {
     const auto numbers = Numbers(node, attribute, 4);
     if (numbers.empty()) return std::nullopt;
-    if (!(numbers[2] > 0 && numbers[3] > 0)) throw Fault(SvgFile::Where(node), std::string(attribute) + " is empty");
+    // Written so that a width or height that is not a number is empty too.
+    const bool hasArea = numbers[2] > 0 && numbers[3] > 0;
+    if (!hasArea) throw Fault(SvgFile::Where(node), std::string(attribute) + " is empty");
     return Box{numbers[0], numbers[1], numbers[2], numbers[3]};
 }
 

@@ -132,6 +132,7 @@ void PaintPanel(cairo_t* painter, const Panel& panel, const PreviewOptions& opti
 std::vector<std::string> Preview(const std::vector<fs::path>& files, const fs::path& png, const Kit& kit,
                                  const Cache& cache, const PreviewOptions& options) {
     std::vector<Panel> panels;
+    panels.reserve(files.size());
     for (const fs::path& file : files) panels.push_back({Drawing::Load(file, kit), {}, {}});
     WarnOfUnknownIds(panels, options);
     if (auto faults = RenderPieces(panels, cache, options); !faults.empty()) return faults;

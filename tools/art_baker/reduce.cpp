@@ -71,7 +71,9 @@ private:
             node = node->parent;
             const bool repeatsFilter = !filters.insert(Attribute(node, "filter")).second;
             const std::string name(IsRoot(node) ? "g" : NameOf(node));
-            markup = "<" + name + Attributes(node, repeatsFilter) + ">" + markup + "</" + name + ">";
+            std::string wrapped = "<";
+            wrapped.append(name).append(Attributes(node, repeatsFilter)).append(">").append(markup);
+            markup = std::move(wrapped.append("</").append(name).append(">"));
         }
         return markup;
     }

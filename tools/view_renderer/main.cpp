@@ -111,7 +111,7 @@ public:
             std::ranges::replace(name, '/', '.');
             const std::vector<Ref<SceneObject>> shown = ShowAncestors(view);
             camera->Owner()->SetPosition(position);
-            Take(scene + "/" + name, sheet);
+            Take(fmt::format("{}/{}", scene, name), sheet);
             for (const Ref<SceneObject>& ancestor : shown) ancestor->SetActive(false);
         }
         return true;
@@ -124,7 +124,8 @@ private:
         std::vector<Ref<SceneObject>> views;
         if (viewType == nullptr) return views;
         for (const Ref<Component>& component : World::FindAll<Component>(Include::Inactive)) {
-            const TypeInfo* type = types.Find(typeid(*component.Get()));
+            const Component& found = *component.Get();
+            const TypeInfo* type = types.Find(typeid(found));
             if (type != nullptr && type->IsA(viewType->lineage.front())) views.emplace_back(component->Owner());
         }
         return views;
@@ -162,6 +163,7 @@ private:
 std::vector<std::string> AllScenes(const Options& options) {
     const Studio running(options);
     std::vector<std::string> scenes;
+    scenes.reserve(Scenes::BuildCount());
     for (int index = 0; index < Scenes::BuildCount(); ++index) scenes.push_back(Scenes::NameAt(index));
     return scenes;
 }

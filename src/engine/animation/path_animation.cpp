@@ -16,6 +16,7 @@ void PathAnimation::Describe(Type<PathAnimation>& type) {
 
 void PathAnimation::Play() {
     std::vector<Vec3> points;
+    points.reserve(waypoints.size());
     for (const auto& waypoint : waypoints) points.emplace_back(Vec2(waypoint->Position()), Owner()->Position().z);
     travel.Kill();
     travel = Tweens::Path(Owner(), std::move(points), duration).SetEase(ease).SetDelay(delay);

@@ -72,6 +72,7 @@ std::vector<Patch> FindPatches(const Picture& picture) {
     }
 
     std::vector<Patch> patches;
+    patches.reserve(blocks.size());
     for (const Block& block : blocks) {
         patches.push_back({{Vec2(block.min) / Vec2(size), Vec2(block.max) / Vec2(size)}, block.cover == Cover::Solid});
     }

@@ -43,9 +43,7 @@ void Timeline::Seek(double time, int increment) {
     const bool backwards = time < std::exchange(position, time);
     if (!std::exchange(started, true)) Raise(Tween::Moment::Start);
 
-    const int lastPass = loops == kEndless ? std::numeric_limits<int>::max() : loops - 1;
-    const double passesDone = duration > 0 ? std::floor(time / duration) : loops == kEndless ? 0 : lastPass;
-    const int goalPass = time == Length() ? lastPass : static_cast<int>(std::min<double>(passesDone, lastPass));
+    const int goalPass = PassAt(time);
     if (backwards) {
         complete = false;
         pass = goalPass;
@@ -64,6 +62,13 @@ void Timeline::Seek(double time, int increment) {
     if (time < Length() || !IsAlive() || std::exchange(complete, true)) return;
     Raise(Tween::Moment::Loop);
     Raise(Tween::Moment::Complete);
+}
+
+int Timeline::PassAt(double time) const {
+    const int lastPass = loops == kEndless ? std::numeric_limits<int>::max() : loops - 1;
+    if (time == Length()) return lastPass;
+    const double passesDone = duration > 0 ? std::floor(time / duration) : loops == kEndless ? 0 : lastPass;
+    return static_cast<int>(std::min<double>(passesDone, lastPass));
 }
 
 void Timeline::ShowInPass(double time, int increment) {

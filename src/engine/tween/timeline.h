@@ -45,6 +45,8 @@ protected:
 
 private:
     void Raise(Tween::Moment moment);
+    /// The loop that a time falls in; the end belongs to the last.
+    int PassAt(double time) const;
     void ShowInPass(double time, int increment);
 
     double clock = 0;

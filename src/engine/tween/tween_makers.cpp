@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtx/spline.hpp>
+#include <optional>
 
 #include "engine/core/random.h"
 #include "engine/tween/timeline.h"
