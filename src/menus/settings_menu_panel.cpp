@@ -198,7 +198,10 @@ void SettingsMenuPanel::HandleGraphicsClicked() {
 void SettingsMenuPanel::HandleLanguageClicked() {
     if (!settings || !languageSelectPopup || !Controller()) return;
     const std::string current = CurrentLanguage();
-    LogLanguages("Opening language popup. Current", fmt::format(", resolved='{}'", current));
+    if (enableLanguageDebugLogs) {
+        Log::Info("[SettingsMenuPanel] Opening language popup. Current Lingo='{}', settings='{}', resolved='{}'",
+                  Localisation::CurrentLanguage(), settings->Language(), current);
+    }
 
     languageSelectPopup->Setup(current, skipDisabledLingoLanguages);
     languageSelectPopup->LanguageSelected.RemoveAll(this);
@@ -209,9 +212,15 @@ void SettingsMenuPanel::HandleLanguageClicked() {
 }
 
 void SettingsMenuPanel::HandleLanguageSelected(const std::string& languageName) {
-    LogLanguages(fmt::format("Language selection received: '{}'. Previous", languageName));
+    if (enableLanguageDebugLogs) {
+        Log::Info("[SettingsMenuPanel] Language selection received: '{}'. Previous Lingo='{}', settings='{}'",
+                  languageName, Localisation::CurrentLanguage(), settings->Language());
+    }
     settings->SetLanguage(languageName);
-    LogLanguages("SetLanguage called. Current");
+    if (enableLanguageDebugLogs) {
+        Log::Info("[SettingsMenuPanel] SetLanguage called. Current Lingo='{}', settings='{}'",
+                  Localisation::CurrentLanguage(), settings->Language());
+    }
     Refresh();
 }
 
@@ -233,12 +242,6 @@ std::string SettingsMenuPanel::OwnNameOf(const std::string& language) const {
     const std::string term = hasTerm ? languageValueLocalize->Term() : "LanguageName";
     const std::string& name = Localisation::Translate(term, language);
     return name.empty() || name == term ? language : name;
-}
-
-void SettingsMenuPanel::LogLanguages(const std::string& step, const std::string& more) const {
-    if (!enableLanguageDebugLogs) return;
-    Log::Info("[SettingsMenuPanel] {} Lingo='{}', settings='{}'{}", step, Localisation::CurrentLanguage(),
-              settings->Language(), more);
 }
 
 }  // namespace Brackwood

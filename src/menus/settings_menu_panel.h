@@ -93,7 +93,6 @@ private:
     void HandleLanguagePopupClosed(PopupResult result);
     std::string CurrentLanguage() const;
     std::string OwnNameOf(const std::string& language) const;
-    void LogLanguages(const std::string& step, const std::string& more = {}) const;
 
     double lastSfxPreviewTime = -999;
     double lastVoicesPreviewTime = -999;
