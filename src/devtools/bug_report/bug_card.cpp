@@ -1,8 +1,8 @@
 #include "devtools/bug_report/bug_card.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 8
-#include <algorithm>
 #include <pcre2.h>
+#include <algorithm>
 
 #include "engine/application.h"
 #include "engine/core/strings.h"
