@@ -121,7 +121,7 @@ Routine BugReporterToTrello::Submit() {
     std::optional<Picture> screenshot = Service<Graphics>().CaptureScreen();
     if (wasShown) Show(reportScreen, true);
     if (!screenshot) {
-        Fail("Failed to capture screenshot.", "Failed to capture screenshot.");
+        Fail("[BugReporter] Failed to capture screenshot.", "Failed to capture screenshot.");
         co_return;
     }
     const std::string png = screenshot->EncodePng();
@@ -133,20 +133,26 @@ Routine BugReporterToTrello::Send(CardService service, BugCard card, std::string
     HttpRequest request = service.CreateCard(card.Title(), card.Description(), requestTimeoutSeconds);
     while (!request.IsDone()) co_await NextFrame();
     HttpResponse answer = service.WithoutSecrets(request.Response());
-    if (!CheckAnswer(answer, "create Trello card")) co_return;
+    if (!CheckAnswer(answer, "[BugReporter] Failed to create Trello card",
+                     "Failed to create Trello card (status {0}): {1}")) {
+        co_return;
+    }
     Log::Info("[BugReporter] Create card success (status {0}): {1}", answer.status, answer.text);
     SetStatus("Card created");
 
     const std::string cardId = CardService::CardResponse::Read(request.Response().text).id;
     if (cardId.empty()) {
-        Fail("Created card response had no id.", "Created card response had no id.");
+        Fail("[BugReporter] Created card response had no id.", "Created card response had no id.");
         co_return;
     }
 
     request = service.AttachScreenshot(cardId, png, requestTimeoutSeconds);
     while (!request.IsDone()) co_await NextFrame();
     answer = service.WithoutSecrets(request.Response());
-    if (!CheckAnswer(answer, "upload screenshot")) co_return;
+    if (!CheckAnswer(answer, "[BugReporter] Failed to upload screenshot",
+                     "Failed to upload screenshot (status {0}): {1}")) {
+        co_return;
+    }
     Log::Info("[BugReporter] Attachment upload success (status {0}): {1}", answer.status, answer.text);
     SetStatus("Screenshot uploaded");
     StartRoutine(Thank(cardId));
@@ -167,27 +173,27 @@ Routine BugReporterToTrello::Thank(std::string cardId) {
 
 bool BugReporterToTrello::CheckSettings(const CardService& service) {
     if (service.TRELLO_KEY.empty() || service.TRELLO_TOKEN.empty()) {
-        Fail("Missing TRELLO_KEY or TRELLO_TOKEN.", "Missing Trello credentials (key/token).");
+        Fail("[BugReporter] Missing TRELLO_KEY or TRELLO_TOKEN.", "Missing Trello credentials (key/token).");
     } else if (service.LIST_ID.empty()) {
-        Fail("Missing LIST_ID.", "Missing Trello LIST_ID.");
+        Fail("[BugReporter] Missing LIST_ID.", "Missing Trello LIST_ID.");
     } else if (!Url::IsConfidential(service.API_HOST)) {
-        Fail("API_HOST must be an https address.", "API_HOST must be an https address.");
+        Fail("[BugReporter] API_HOST must be an https address.", "API_HOST must be an https address.");
     } else {
         return true;
     }
     return false;
 }
 
-bool BugReporterToTrello::CheckAnswer(const HttpResponse& answer, std::string_view attempt) {
+bool BugReporterToTrello::CheckAnswer(const HttpResponse& answer, const std::string& logLine,
+                                      fmt::format_string<const int&, const std::string&> failure) {
     if (answer.Succeeded()) return true;
-    Fail(fmt::format("Failed to {}\nStatus: {}\nError: {}\nResponse: {}", attempt, answer.status, answer.error,
-                     answer.text),
-         fmt::format("Failed to {} (status {}): {}", attempt, answer.status, answer.error));
+    Fail(fmt::format("{}\nStatus: {}\nError: {}\nResponse: {}", logLine, answer.status, answer.error, answer.text),
+         fmt::format(failure, answer.status, answer.error));
     return false;
 }
 
 void BugReporterToTrello::Fail(const std::string& logLine, const std::string& failure) {
-    Log::Error("[BugReporter] {}", logLine);
+    Log::Error("{}", logLine);
     SetStatus("Report Failed");
     Show(thanksPopup, true);
     onSubmitFailure.Raise(failure);

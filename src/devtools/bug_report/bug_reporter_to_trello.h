@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <string>
 #include <vector>
 
@@ -66,7 +68,9 @@ private:
 
     /// Both report the failure themselves.
     bool CheckSettings(const CardService& service);
-    bool CheckAnswer(const HttpResponse& answer, std::string_view attempt);
+    /// `failure` is filled with the status and the error.
+    bool CheckAnswer(const HttpResponse& answer, const std::string& logLine,
+                     fmt::format_string<const int&, const std::string&> failure);
     void Fail(const std::string& logLine, const std::string& failure);
 
     BugCard ReadForm() const;
