@@ -220,10 +220,11 @@ void CameraManager2D::EnterNextView() {
     ResetTransition();
 }
 
-// Routines run after the updates, so this size is the one that is shown.
+// Routines run after the updates, so this size is the one that is shown; each step then takes off that frame's time.
 Routine CameraManager2D::SettleZoom(float reach) {
-    for (float timer = kSettleSeconds; timer > 0; timer -= Time::Delta()) {
+    for (float timer = kSettleSeconds; timer > 0;) {
         SetSizeAboveRest(reach * curveBack.Evaluate(timer));
+        timer -= Time::Delta();
         co_await NextFrame();
     }
     if (!lockOrthographicSize) mainCamera->orthographicSize = orthographicSizeBase;

@@ -131,8 +131,11 @@ void Camera2DPanView::OnUpdate() {
 void Camera2DPanView::FadeArrowsOnCrossing(float before) const {
     const float left = minPanX + dragExtend;
     const float right = maxPanX - dragExtend;
-    if ((before > left) != (panCurrentValue > left)) FadeArrow(E_ViewDirection::Left, panCurrentValue > left);
-    if ((before < right) != (panCurrentValue < right)) FadeArrow(E_ViewDirection::Right, panCurrentValue < right);
+    const float now = panCurrentValue;
+    if (before > left && now <= left) FadeArrow(E_ViewDirection::Left, false);
+    if (before < left && now >= left) FadeArrow(E_ViewDirection::Left, true);
+    if (before < right && now >= right) FadeArrow(E_ViewDirection::Right, false);
+    if (before > right && now <= right) FadeArrow(E_ViewDirection::Right, true);
 }
 
 void Camera2DPanView::ShowLayers() {

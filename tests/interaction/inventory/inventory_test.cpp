@@ -196,6 +196,16 @@ TEST_F(Inventory, AnItemWithoutASlotWaitsForOne) {
     EXPECT_EQ(In(1), "Thing2");
 }
 
+TEST_F(Inventory, TakingAnItemThatWaitsLeavesTheSlotsAlone) {
+    PickUp(kThings);
+    InventorySystem::instance->RemoveInteractable(game.Get<PickUpInteractable>("Thing14"));
+    EXPECT_EQ(View().GetItemCount(), kThings - 1);
+
+    Drag(Frame(2), "Place2");
+    EXPECT_EQ(In(2), "");
+    EXPECT_EQ(InventorySystem::instance->interactables.size(), kThings - 2);
+}
+
 TEST_F(Inventory, TheSelectionStepsOverEmptySlotsAndRebindingClosesTheGaps) {
     PickUp(3);
     Drag(Frame(1), Frame(5));
