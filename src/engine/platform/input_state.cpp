@@ -61,7 +61,8 @@ bool InputState::Take(const RawKey& event) {
         heldKeys.reset(key);
         return true;
     }
-    if (!typedText.empty()) return false;
+    // A second stroke of one key waits a frame, so that quick typing loses no Backspace.
+    if (!typedText.empty() || repeatedKeys.test(key)) return false;
     if (event.action == RawKey::Action::Press) pressedKeys.set(key);
     heldKeys.set(key);
     repeatedKeys.set(key);

@@ -99,5 +99,18 @@ TEST_F(InputTest, TextAndEditingKeysKeepTheirOrder) {
     EXPECT_TRUE(Input::KeyRepeated(Key::Backspace) && !Input::KeyPressed(Key::Backspace));
 }
 
+TEST_F(InputTest, StrokesOfOneKeyThatArriveTogetherAreSpreadOverFrames) {
+    Post({RawKey{RawKey::Action::Press, Key::Backspace}, RawKey{RawKey::Action::Repeat, Key::Backspace},
+          RawKey{RawKey::Action::Repeat, Key::Backspace}, RawKey{RawKey::Action::Release, Key::Backspace}});
+
+    int strokes = 0;
+    for (int frame = 0; frame < 5; ++frame) {
+        game.Step();
+        if (Input::KeyRepeated(Key::Backspace)) ++strokes;
+    }
+    EXPECT_EQ(strokes, 3);
+    EXPECT_FALSE(Input::KeyHeld(Key::Backspace));
+}
+
 }  // namespace
 }  // namespace Brackwood
