@@ -1,7 +1,7 @@
 #include "engine/render/frame_painter.h"
 
-#include <algorithm>
 #include <GLES3/gl3.h>
+#include <algorithm>
 
 #include <glm/gtc/matrix_transform.hpp>
 
