@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/drawing.h"
+#include "engine/scene/scenes.h"
 #include "reference_room.h"
 #include "yardstick.h"
 
@@ -22,6 +23,11 @@ void BuildBedroom() {
         object->SetPosition({FindPiece(name).place, 0});
         object->AddComponent<SpriteRenderer>()->sprite = Assets::Load<Sprite>(name);
     }
+}
+
+/// The widget cabinet: text, canvases and controls, which are not laid out or shaped again while nothing changes.
+void LoadWidgets() {
+    Scenes::Load("Widgets");
 }
 
 void Add(const char* name, void (*build)(), int qualityLevel, double mostRatio) {
@@ -44,6 +50,7 @@ int main(int count, char** arguments) {
     Add("ReferenceRoomLow", ReferenceRoom::Build, kLowQuality, 1.2);
     Add("Bedroom", BuildBedroom, Screen::kHighestQualityLevel, 2.5);
     Add("BedroomLow", BuildBedroom, kLowQuality, 2.5);
+    Add("Widgets", LoadWidgets, Screen::kHighestQualityLevel, 1.2);
     benchmark::RunSpecifiedBenchmarks();
     return Yardstick::AnyFailed() ? EXIT_FAILURE : EXIT_SUCCESS;
 }

@@ -10,6 +10,7 @@
 #include "engine/core/service.h"
 #include "engine/platform/sdl_platform.h"
 #include "engine/scene/type_registry.h"
+#include "engine/ui/ui_changes.h"
 #include "game_types.h"
 #include "reference_room.h"
 
@@ -51,6 +52,7 @@ void Yardstick::Measure(benchmark::State& state, double mostRatio) {
     std::vector<double> bareSeconds;
     std::vector<double> gameSeconds;
     std::size_t allocations = 0;
+    const int layoutWork = Service<UIChanges>().layoutWork;
     while (state.KeepRunning()) {
         bareSeconds.push_back(SecondsFor([&] { bare.Draw(); }));
         const std::size_t before = AllocationCount();
@@ -60,12 +62,15 @@ void Yardstick::Measure(benchmark::State& state, double mostRatio) {
         state.SetIterationTime(seconds);
     }
     const double ratio = Median(gameSeconds) / Median(bareSeconds);
+    const int relaidOut = Service<UIChanges>().layoutWork - layoutWork;
     state.counters["bare_ms"] = Median(bareSeconds) * 1000;
     state.counters["game_ms"] = Median(gameSeconds) * 1000;
     state.counters["ratio"] = ratio;
     state.counters["allocations"] = static_cast<double>(allocations);
-    const bool failed = ratio > mostRatio || allocations > 0;
-    state.SetLabel(failed ? fmt::format("FAILED: the limits are a ratio of {} and no allocation", mostRatio) : "ok");
+    state.counters["layouts"] = relaidOut;
+    const bool failed = ratio > mostRatio || allocations > 0 || relaidOut > 0;
+    state.SetLabel(failed ? fmt::format("FAILED: the limits are a ratio of {}, no allocation and no layout", mostRatio)
+                          : "ok");
     anyFailed = anyFailed || failed;
 }
 

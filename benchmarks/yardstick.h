@@ -14,7 +14,8 @@ public:
     Yardstick();
 
     /// Times the game's frames in turn with bare ones, so that both meet the same machine, and reports the ratio of
-    /// their medians. A ratio above `mostRatio`, or a frame that allocates, fails the run.
+    /// their medians. A ratio above `mostRatio`, a frame that allocates, or a UI laid out or shaped again while nothing
+    /// changed, fails the run.
     void Measure(benchmark::State& state, double mostRatio);
     static bool AnyFailed() { return anyFailed; }
 

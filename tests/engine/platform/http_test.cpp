@@ -62,13 +62,19 @@ TEST(Http, AnErrorStatusFailsAndKeepsTheReply) {
     EXPECT_EQ(response.text, "invalid key");
 }
 
-TEST(Http, ASilentServerTimesOut) {
-    std::promise<void> released;
-    const LocalServer server([&](const auto&, auto&) { released.get_future().wait(); });
+TEST(Http, ASilentServerHoldsUpNoFrameAndTimesOut) {
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    const LocalServer server([&](const auto&, auto&) { released.wait(); });
 
+    {
+        // Each frame asks once; were an answer awaited, the first question would only return once it came.
+        const HttpRequest abandoned = HttpRequest::PostForm(server.Url(), {});
+        for (int frame = 0; frame < 10; ++frame) EXPECT_FALSE(abandoned.IsDone()) << frame;
+    }
     const HttpRequest request = HttpRequest::PostForm(server.Url(), {}, 0.3f);
     const HttpResponse response = Await(request);
-    released.set_value();
+    release.set_value();
 
     EXPECT_EQ(response.status, 0);
     EXPECT_THAT(response.error, HasSubstr("time"));
