@@ -317,22 +317,44 @@ TEST_F(BertholdsRoom, BreakfastCanBeMadeBackToFrontAndOnlyFullSpoonfulsCount) {
     EXPECT_TRUE(player.IsShown("/WardrobeWall/Berthold"));
 }
 
-TEST_F(BertholdsRoom, NoFiddlingJamsTheDiscBox) {
-    DiscBox box(player);
-    for (int move = 0; move < 150 && !player.Reached("RazorBox", "Open"); ++move) {
-        const int side = Random::Range(0, 4);
-        switch (Random::Range(0, 4)) {
-            case 0: box.Turn(Random::Range(-200.f, 200.f)); break;
-            case 1: box.Pull(side); break;
-            default: box.Push(side);
-        }
-        for (const char* holder : {"Top", "Right", "Bottom", "Left", "Carrier/LeftSlot", "Carrier/RightSlot"}) {
-            ASSERT_LE(player.Find(fmt::format("/Box/{}", holder))->ChildCount(), 1) << holder << ", move " << move;
-        }
+TEST(DiscBox, StartsWithNoDiscAtHomeAndNoTwoThatSimplyChangePlaces) {
+    Player player;
+    player.OpenScene("D1M");
+    constexpr std::array kSides{"Top", "Right", "Bottom", "Left"};
+    // As on the sampler.
+    constexpr std::array kPattern{"TriangleDisc", "StraightDisc", "WaveDisc", "DiagonalDisc"};
+    std::array<long, 4> homeOfDiscAt{};
+    for (int side = 0; side < 4; ++side) {
+        const std::string disc = player.Find(fmt::format("/Box/{}", kSides[side]))->Child(0)->Name();
+        homeOfDiscAt[side] = std::ranges::find(kPattern, disc) - kPattern.begin();
     }
-    box.Unload();
-    box.Sort();
-    EXPECT_TRUE(player.Reached("RazorBox", "Open"));
+    for (int side = 0; side < 4; ++side) {
+        EXPECT_NE(homeOfDiscAt[side], side) << kSides[side];
+        EXPECT_NE(homeOfDiscAt[homeOfDiscAt[side]], side) << kSides[side] << " only swaps";
+    }
+}
+
+TEST(DiscBox, NoFiddlingJamsItWhateverTheSeed) {
+    for (const unsigned seed : {1u, 4u, 9u, 16u, 25u}) {
+        SCOPED_TRACE(seed);
+        Player player({.frameRate = 30, .seed = seed});
+        player.OpenScene("D1M");
+        DiscBox box(player);
+        for (int move = 0; move < 150 && !player.Reached("RazorBox", "Open"); ++move) {
+            const int side = Random::Range(0, 4);
+            switch (Random::Range(0, 4)) {
+                case 0: box.Turn(Random::Range(-200.f, 200.f)); break;
+                case 1: box.Pull(side); break;
+                default: box.Push(side);
+            }
+            for (const char* holder : {"Top", "Right", "Bottom", "Left", "Carrier/LeftSlot", "Carrier/RightSlot"}) {
+                ASSERT_LE(player.Find(fmt::format("/Box/{}", holder))->ChildCount(), 1) << holder << ", move " << move;
+            }
+        }
+        box.Unload();
+        box.Sort();
+        EXPECT_TRUE(player.Reached("RazorBox", "Open"));
+    }
 }
 
 TEST_F(BertholdsRoom, TheLastStrokeChoosesTheEarAndAFrameOfNoTimeLeavesTheRazorsSoundSane) {
