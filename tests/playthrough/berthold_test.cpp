@@ -73,6 +73,11 @@ public:
         }
     }
 
+    /// The side on which the disc that lies on `side` belongs.
+    static long HomeOfDiscAt(int side) {
+        return std::ranges::find(kPattern, Player::Find(Slider(side))->Child(0)->Name()) - kPattern.begin();
+    }
+
     void Sort() {
         for (int pass = 0; pass < 3; ++pass) {
             for (int side = 0; side < 3; ++side) {
@@ -92,9 +97,6 @@ private:
     static bool IsShut() { return !Player::Reached("RazorBox", "Open"); }
     static bool Faces(int side) {
         return (Player::Get<PeekholeRotateInteractable>("/Box/Carrier")->GetCurrentIndex() + side) % 2 == 1;
-    }
-    static long HomeOfDiscAt(int side) {
-        return std::ranges::find(kPattern, Player::Find(Slider(side))->Child(0)->Name()) - kPattern.begin();
     }
 
     void SwapWithNext(int side) {
@@ -320,17 +322,9 @@ TEST_F(BertholdsRoom, BreakfastCanBeMadeBackToFrontAndOnlyFullSpoonfulsCount) {
 TEST(DiscBox, StartsWithNoDiscAtHomeAndNoTwoThatSimplyChangePlaces) {
     Player player;
     player.OpenScene("D1M");
-    constexpr std::array kSides{"Top", "Right", "Bottom", "Left"};
-    // As on the sampler.
-    constexpr std::array kPattern{"TriangleDisc", "StraightDisc", "WaveDisc", "DiagonalDisc"};
-    std::array<long, 4> homeOfDiscAt{};
     for (int side = 0; side < 4; ++side) {
-        const std::string disc = player.Find(fmt::format("/Box/{}", kSides[side]))->Child(0)->Name();
-        homeOfDiscAt[side] = std::ranges::find(kPattern, disc) - kPattern.begin();
-    }
-    for (int side = 0; side < 4; ++side) {
-        EXPECT_NE(homeOfDiscAt[side], side) << kSides[side];
-        EXPECT_NE(homeOfDiscAt[homeOfDiscAt[side]], side) << kSides[side] << " only swaps";
+        EXPECT_NE(DiscBox::HomeOfDiscAt(side), side) << side;
+        EXPECT_NE(DiscBox::HomeOfDiscAt(static_cast<int>(DiscBox::HomeOfDiscAt(side))), side) << side << " only swaps";
     }
 }
 
