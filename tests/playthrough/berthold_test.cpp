@@ -73,6 +73,11 @@ public:
         }
     }
 
+    /// The side on which the disc that lies on `side` belongs.
+    static long HomeOfDiscAt(int side) {
+        return std::ranges::find(kPattern, Player::Find(Slider(side))->Child(0)->Name()) - kPattern.begin();
+    }
+
     void Sort() {
         for (int pass = 0; pass < 3; ++pass) {
             for (int side = 0; side < 3; ++side) {
@@ -92,9 +97,6 @@ private:
     static bool IsShut() { return !Player::Reached("RazorBox", "Open"); }
     static bool Faces(int side) {
         return (Player::Get<PeekholeRotateInteractable>("/Box/Carrier")->GetCurrentIndex() + side) % 2 == 1;
-    }
-    static long HomeOfDiscAt(int side) {
-        return std::ranges::find(kPattern, Player::Find(Slider(side))->Child(0)->Name()) - kPattern.begin();
     }
 
     void SwapWithNext(int side) {
@@ -317,22 +319,36 @@ TEST_F(BertholdsRoom, BreakfastCanBeMadeBackToFrontAndOnlyFullSpoonfulsCount) {
     EXPECT_TRUE(player.IsShown("/WardrobeWall/Berthold"));
 }
 
-TEST_F(BertholdsRoom, NoFiddlingJamsTheDiscBox) {
-    DiscBox box(player);
-    for (int move = 0; move < 150 && !player.Reached("RazorBox", "Open"); ++move) {
-        const int side = Random::Range(0, 4);
-        switch (Random::Range(0, 4)) {
-            case 0: box.Turn(Random::Range(-200.f, 200.f)); break;
-            case 1: box.Pull(side); break;
-            default: box.Push(side);
-        }
-        for (const char* holder : {"Top", "Right", "Bottom", "Left", "Carrier/LeftSlot", "Carrier/RightSlot"}) {
-            ASSERT_LE(player.Find(fmt::format("/Box/{}", holder))->ChildCount(), 1) << holder << ", move " << move;
-        }
+TEST(DiscBox, StartsWithNoDiscAtHomeAndNoTwoThatSimplyChangePlaces) {
+    Player player;
+    player.OpenScene("D1M");
+    for (int side = 0; side < 4; ++side) {
+        EXPECT_NE(DiscBox::HomeOfDiscAt(side), side) << side;
+        EXPECT_NE(DiscBox::HomeOfDiscAt(static_cast<int>(DiscBox::HomeOfDiscAt(side))), side) << side << " only swaps";
     }
-    box.Unload();
-    box.Sort();
-    EXPECT_TRUE(player.Reached("RazorBox", "Open"));
+}
+
+TEST(DiscBox, NoFiddlingJamsItWhateverTheSeed) {
+    for (const unsigned seed : {1u, 4u, 9u, 16u, 25u}) {
+        SCOPED_TRACE(seed);
+        Player player({.frameRate = 30, .seed = seed});
+        player.OpenScene("D1M");
+        DiscBox box(player);
+        for (int move = 0; move < 150 && !player.Reached("RazorBox", "Open"); ++move) {
+            const int side = Random::Range(0, 4);
+            switch (Random::Range(0, 4)) {
+                case 0: box.Turn(Random::Range(-200.f, 200.f)); break;
+                case 1: box.Pull(side); break;
+                default: box.Push(side);
+            }
+            for (const char* holder : {"Top", "Right", "Bottom", "Left", "Carrier/LeftSlot", "Carrier/RightSlot"}) {
+                ASSERT_LE(player.Find(fmt::format("/Box/{}", holder))->ChildCount(), 1) << holder << ", move " << move;
+            }
+        }
+        box.Unload();
+        box.Sort();
+        EXPECT_TRUE(player.Reached("RazorBox", "Open"));
+    }
 }
 
 TEST_F(BertholdsRoom, TheLastStrokeChoosesTheEarAndAFrameOfNoTimeLeavesTheRazorsSoundSane) {

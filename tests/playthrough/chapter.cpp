@@ -34,6 +34,21 @@ std::string InventoryFault() {
     return {};
 }
 
+/// What a continue shows that the items say is past or still to come; empty when every picture bound to an item agrees
+/// with it.
+std::string StoryFault() {
+    for (const auto& representer : World::FindAll<ItemRepresenter>(Include::Inactive)) {
+        const auto item = representer->ItemDefinition();
+        if (!item || representer->shownIn.empty()) continue;
+        const Ref<SceneObject> shown = representer->content ? representer->content : representer->Owner();
+        const bool due = std::ranges::count(representer->shownIn, item->CurrentStateName()) > 0;
+        if (shown->IsActive() == due) continue;
+        return fmt::format("'{}' is {} while '{}' is '{}'.", shown->Path(), due ? "hidden" : "shown", item->Name(),
+                           item->CurrentStateName());
+    }
+    return {};
+}
+
 void CheckInventory(Player& player) {
     for (double waited = 0; waited < kItemTravelSeconds && !InventoryFault().empty(); waited += 0.25) player.Wait(0.25);
     if (const std::string fault = InventoryFault(); !fault.empty()) throw std::runtime_error(fault);
@@ -100,6 +115,7 @@ std::vector<SaveCollector::Save> CollectSaves(Player& player, const Chapter& cha
 
 void ResumeFrom(Player& player, const Chapter& chapter, const SaveCollector::Save& save) {
     player.ContinueFrom(save.text);
+    if (const std::string fault = StoryFault(); !fault.empty()) throw std::runtime_error(fault);
     CheckInventory(player);
     size_t first = save.step + 1;
     while (first > 0 && !IsDone(chapter.steps[first - 1])) --first;

@@ -12,9 +12,11 @@
 #include "engine/platform/simulated_platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/scene/enum_name.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/type_registry.h"
 #include "game_types.h"
+#include "state/day_phase.h"
 
 namespace Brackwood {
 namespace {
@@ -92,15 +94,34 @@ public:
         const auto load = Scenes::Load(scene);
         while (load && !load->IsDone() && !application.HasQuit()) application.RunFrame();
         if (!load || load->HasFailed()) return false;
-        for (int frame = 0; frame < options.waitSeconds / platform.FrameSeconds(); ++frame) application.RunFrame();
+        Settle();
         if (Scenes::Active().name != scene) Log::Warning("{} has already led on to {}", scene, Scenes::Active().name);
 
-        const std::vector<Ref<SceneObject>> views = FindViews();
-        const Ref<Camera> camera = Camera::Main();
-        if (views.empty() || !camera) {
-            Take(scene, sheet);
+        const Ref<DayPhaseManager> phases = DayPhaseManager::Find();
+        if (!phases) {
+            ShootViews(scene, "", sheet);
             return true;
         }
+        // A house that serves for several phases is shot in each of them, in its own light.
+        const int day = phases->CurrentDay();
+        for (const DayPhase phase : {DayPhase::Morning, DayPhase::Afternoon, DayPhase::Evening, DayPhase::Night}) {
+            phases->SetDayPhase(day, phase);
+            Settle();
+            ShootViews(scene, std::string(NameOf(phase)), sheet);
+        }
+        return true;
+    }
+
+private:
+    void Settle() {
+        for (int frame = 0; frame < options.waitSeconds / platform.FrameSeconds(); ++frame) application.RunFrame();
+    }
+
+    /// Every view that is there now, each in a file named after its path, and after the phase unless that names it.
+    void ShootViews(const std::string& scene, const std::string& phase, ContactSheet& sheet) const {
+        const std::vector<Ref<SceneObject>> views = FindViews();
+        const Ref<Camera> camera = Camera::Main();
+        if (views.empty() || !camera) return Take(scene, sheet);
         const float usualDepth = camera->Owner()->Position().z;
         for (const Ref<SceneObject>& view : views) {
             Vec3 position = view->Position();
@@ -108,42 +129,24 @@ public:
             if (position.z > -camera->nearPlane) position.z = usualDepth;
             camera->Owner()->SetPosition(position);
             std::string name = view->Path();
+            if (!phase.empty() && !name.starts_with(phase + "/")) name = fmt::format("{}/{}", phase, name);
             std::ranges::replace(name, '/', '.');
-            const std::vector<Ref<SceneObject>> shown = ShowAncestors(view);
-            camera->Owner()->SetPosition(position);
             Take(fmt::format("{}/{}", scene, name), sheet);
-            for (const Ref<SceneObject>& ancestor : shown) ancestor->SetActive(false);
         }
-        return true;
     }
 
-private:
+    /// The views that can be seen now: a view of a phase or a state that is not shown would be black.
     static std::vector<Ref<SceneObject>> FindViews() {
         const TypeRegistry& types = Service<TypeRegistry>();
         const TypeInfo* viewType = types.Find("Camera2DView");
         std::vector<Ref<SceneObject>> views;
         if (viewType == nullptr) return views;
-        for (const Ref<Component>& component : World::FindAll<Component>(Include::Inactive)) {
+        for (const Ref<Component>& component : World::FindAll<Component>()) {
             const Component& found = *component.Get();
             const TypeInfo* type = types.Find(typeid(found));
             if (type != nullptr && type->IsA(viewType->lineage.front())) views.emplace_back(component->Owner());
         }
         return views;
-    }
-
-    /// A view of a later phase of the day waits under a hidden root: it is shown for its shot, and given the time of
-    /// a scene's opening so that its own light and pictures are in and what its showing set off is over.
-    std::vector<Ref<SceneObject>> ShowAncestors(const Ref<SceneObject>& view) {
-        std::vector<Ref<SceneObject>> shown;
-        for (Ref<SceneObject> object = view; object; object = object->Parent()) {
-            if (object->IsActive()) continue;
-            object->SetActive(true);
-            shown.push_back(object);
-        }
-        if (!shown.empty()) {
-            for (int frame = 0; frame < options.waitSeconds / platform.FrameSeconds(); ++frame) application.RunFrame();
-        }
-        return shown;
     }
 
     void Take(const std::string& name, ContactSheet& sheet) const {
