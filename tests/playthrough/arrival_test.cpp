@@ -186,6 +186,7 @@ Chapter Arrival() {
 INSTANTIATE_TEST_SUITE_P(Intro, Playthrough, OnEveryDevice(Intro), RunName);
 INSTANTIATE_TEST_SUITE_P(Arrival, Playthrough, OnEveryDevice(Arrival), RunName);
 INSTANTIATE_TEST_SUITE_P(ArrivalCoinFirst, Playthrough, OnEveryDevice(ArrivalCoinFirst), RunName);
+INSTANTIATE_TEST_SUITE_P(Intro, Resume, InShards(Intro, 1), RunName);
 INSTANTIATE_TEST_SUITE_P(Arrival, Resume, InShards(Arrival, 2), RunName);
 INSTANTIATE_TEST_SUITE_P(ArrivalCoinFirst, Resume, InShards(ArrivalCoinFirst, 2), RunName);
 

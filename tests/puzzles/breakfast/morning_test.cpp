@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/audio/audio_source.h"
 #include "engine/render/line_renderer.h"
 #include "interaction/camera/camera_manager_2d.h"
@@ -180,14 +182,26 @@ TEST_F(Morning, ThePorridgeWaitsForTheFire) {
 }
 
 TEST_F(Morning, TheLockboxOpensOnceAndShowsItsCodeAfterAContinue) {
+    // The lockbox is seen from afar in two views, at a fifth and at 0.38 of its size; its tracks are 2.7 long.
+    const auto expectCodeFromAfar = [&](std::array<int, 3> code) {
+        for (const auto& [view, track] :
+             {std::pair{"Morning/Gallery/", 0.54f}, std::pair{"Morning/Portraits/", 1.026f}}) {
+            for (size_t digit = 0; const char* dial : {"LeftDial", "MiddleDial", "RightDial"}) {
+                const float height = -track * static_cast<float>(code[digit++]) / 9;
+                EXPECT_NEAR(player.Find(view + std::string(dial))->LocalPosition().y, height, 0.005f) << view << dial;
+            }
+        }
+    };
     PlayThrough("dial 1-2-4");
     player.Touch("LeftKnob");
     EXPECT_EQ(TimesHeard("effects/lockbox-open"), 1);
+    expectCodeFromAfar({1, 2, 4});
 
     QuitAndContinue();
 
     EXPECT_EQ(player.Get<LinearIndexDragInteractable>("RightKnob")->GetCurrentIndex(), 4);
     EXPECT_FALSE(player.Reached("CrowDoor", "Open"));
+    expectCodeFromAfar({1, 2, 4});
 }
 
 TEST_F(Morning, EdmundWavesFourTimesAndRestsAndHisPortraitBlinksThrice) {
