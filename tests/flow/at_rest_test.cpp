@@ -1,0 +1,27 @@
+#include <gtest/gtest.h>
+
+#include "support/allocations.h"
+#include "support/test_game.h"
+
+namespace Brackwood {
+namespace {
+
+/// Between two autosaves (every 20 s), which do write.
+constexpr double kRestSeconds = 12;
+
+/// A shipped room left alone, with its candles, blinks and clocks going, costs no memory from frame to frame.
+TEST(AtRest, AShippedRoomAllocatesNothingFromFrameToFrame) {
+    for (const char* scene : {"DEMO_D1_Hallway", "D1M"}) {
+        SCOPED_TRACE(scene);
+        TestGame game;
+        game.LoadScene(scene);
+        game.Wait(3);
+
+        const std::size_t before = AllocationCount();
+        game.Wait(kRestSeconds);
+        EXPECT_EQ(AllocationCount(), before);
+    }
+}
+
+}  // namespace
+}  // namespace Brackwood
