@@ -34,17 +34,30 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+/// Empty, so that no save or setting of an earlier run colours this one.
+std::filesystem::path FreshDataFolder() {
+    const std::filesystem::path folder = SdlPlatform::ProgramFolder() / "benchmark-data";
+    std::filesystem::remove_all(folder);
+    return folder;
+}
+
+std::vector<std::filesystem::path> AssetRoots(bool fixtures) {
+    const std::filesystem::path folder = SdlPlatform::ProgramFolder();
+    if (!fixtures) return {folder / "assets"};
+    return {folder / "fixtures", folder / "assets"};
+}
+
 }  // namespace
 
-Yardstick::Yardstick()
+Yardstick::Yardstick(bool fixtures)
     : platform({.device = {.screen = {ReferenceRoom::kScreen.x, ReferenceRoom::kScreen.y}}, .graphics = true},
-               SdlPlatform::ProgramFolder() / "benchmark-data"),
-      application(platform, {SdlPlatform::ProgramFolder() / "fixtures", SdlPlatform::ProgramFolder() / "assets"}) {
+               FreshDataFolder()),
+      application(platform, AssetRoots(fixtures)) {
     RegisterGameTypes(Service<TypeRegistry>());
     RegisterDevtoolTypes(Service<TypeRegistry>());
 }
 
-void Yardstick::Measure(benchmark::State& state, double mostRatio) {
+Yardstick::Medians Yardstick::Measure(benchmark::State& state, double mostRatio) {
     for (int frame = 0; frame < kWarmUpFrames; ++frame) {
         bare.Draw();
         application.RunFrame();
@@ -72,6 +85,12 @@ void Yardstick::Measure(benchmark::State& state, double mostRatio) {
     state.SetLabel(failed ? fmt::format("FAILED: the limits are a ratio of {}, no allocation and no layout", mostRatio)
                           : "ok");
     anyFailed = anyFailed || failed;
+    return {Median(bareSeconds), Median(gameSeconds)};
+}
+
+void Yardstick::Fail(benchmark::State& state, const std::string& reason) {
+    state.SetLabel("FAILED: " + reason);
+    anyFailed = true;
 }
 
 }  // namespace Brackwood
