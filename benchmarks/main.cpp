@@ -115,6 +115,40 @@ void Add(const Case& test) {
         ->Unit(benchmark::kMillisecond);
 }
 
+/// Outside the black of a load, no frame may take longer than so many bare frames.
+constexpr double kLongestFrameLimit = 10;
+constexpr int kBareFrames = 60;
+
+/// Every scene loaded and every view gone to, with every frame drawn; the longest frames against the bare frame.
+void WalkThroughTheGame(benchmark::State& state) {
+    Yardstick yardstick(false);
+    std::vector<double> bare;
+    for (int frame = 0; frame < kBareFrames; ++frame) bare.push_back(yardstick.BareSeconds());
+    std::ranges::nth_element(bare, bare.begin() + kBareFrames / 2);
+    const double bareSeconds = bare[kBareFrames / 2];
+    ShippedViews::Walk walk;
+    for (auto _ : state) walk = ShippedViews::WalkThrough(yardstick);
+    const double load = walk.longestLoadSeconds / bareSeconds;
+    const double viewChange = walk.longestViewChangeSeconds / bareSeconds;
+    state.counters["bare_ms"] = bareSeconds * 1000;
+    state.counters["frames"] = walk.frames;
+    state.counters["after_load"] = load;
+    state.counters["view_change"] = viewChange;
+    fmt::print(stderr, "The longest frame after a load: {:.1f} ms, in {}\n", walk.longestLoadSeconds * 1000,
+               walk.longestLoad);
+    fmt::print(stderr, "The longest frame of a view change: {:.1f} ms, in {}\n", walk.longestViewChangeSeconds * 1000,
+               walk.longestViewChange);
+    state.counters["complaints"] = static_cast<double>(walk.complaints.size());
+    for (const std::string& complaint : walk.complaints) fmt::print(stderr, "Logged: {}\n", complaint);
+    if (!walk.complaints.empty()) {
+        Yardstick::Fail(state, "the log has warnings or errors");
+    } else if (std::max(load, viewChange) > kLongestFrameLimit) {
+        Yardstick::Fail(state, fmt::format("a frame took more than {} bare frames", kLongestFrameLimit));
+    } else {
+        state.SetLabel("ok");
+    }
+}
+
 }  // namespace
 }  // namespace Brackwood
 
@@ -129,6 +163,7 @@ int main(int count, char** arguments) {
     Add({"Widgets", LoadWidgets});
     Add({"LargestSceneUndrawn", OpenLargestSceneUndrawn, Screen::kHighestQualityLevel, kUndrawnLimit, true});
     Add({"LargestSceneUndrawnTenfold", AddIdleObjects, Screen::kHighestQualityLevel, kUndrawnLimit, true});
+    benchmark::RegisterBenchmark("WalkThroughTheGame", WalkThroughTheGame)->Iterations(1)->Unit(benchmark::kSecond);
     benchmark::RunSpecifiedBenchmarks();
     return Yardstick::AnyFailed() ? EXIT_FAILURE : EXIT_SUCCESS;
 }

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "interaction/camera/camera_2d_view.h"
+#include "interaction/camera/camera_manager_2d.h"
 
 namespace Brackwood::ShippedViews {
 namespace {
@@ -18,6 +20,9 @@ constexpr double kSettleSeconds = 3;
 /// Frames drawn before the survey times any, so that the view's pictures are decoded.
 constexpr int kSurveyWarmUpFrames = 5;
 constexpr int kSurveyFrames = 9;
+/// How long a walk watches the frames after a load and after the start of a view change.
+constexpr double kLoadWatchSeconds = 3;
+constexpr double kViewChangeWatchSeconds = 1.2;
 constexpr DayPhase kPhases[] = {DayPhase::Morning, DayPhase::Afternoon, DayPhase::Evening, DayPhase::Night};
 constexpr const char* kPhaseNames[] = {"morning", "afternoon", "evening", "night"};
 
@@ -129,6 +134,34 @@ std::string FindLargestScene(Yardstick& yardstick) {
         if (count > most) std::tie(largest, most) = std::tie(scene, count);
     }
     return largest;
+}
+
+Walk WalkThrough(Yardstick& yardstick) {
+    Walk walk;
+    Log::Divert([&](Log::Level level, const std::string& line) {
+        if (level != Log::Level::Info) walk.complaints.push_back(line);
+    });
+    const auto watch = [&](double seconds, double& longest, std::string& where, const std::string& what) {
+        for (double passed = 0; passed < seconds; passed += yardstick.platform.FrameSeconds()) {
+            const double frame = yardstick.FrameSeconds();
+            ++walk.frames;
+            if (frame > longest) std::tie(longest, where) = std::tie(frame, what);
+        }
+    };
+    for (int index = 0; index < Scenes::BuildCount(); ++index) {
+        const std::string scene = Scenes::NameAt(index);
+        const auto load = Scenes::Load(scene);
+        while (load && !load->IsDone()) yardstick.application.RunFrame();
+        watch(kLoadWatchSeconds, walk.longestLoadSeconds, walk.longestLoad, scene);
+        if (!CameraManager2D::instance) continue;
+        for (const std::string& path : ViewPaths(Include::Active)) {
+            const Ref<SceneObject> view = World::Find(path);
+            CameraManager2D::instance->SetCameraNode(view->GetComponent<Camera2DView>(), E_ViewDirection::Left, true);
+            watch(kViewChangeWatchSeconds, walk.longestViewChangeSeconds, walk.longestViewChange, scene + " " + path);
+        }
+    }
+    Log::Divert({});
+    return walk;
 }
 
 void Open(Yardstick& yardstick, const View& view) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "state/day_phase.h"
 #include "yardstick.h"
@@ -27,5 +28,19 @@ std::string FindLargestScene(Yardstick& yardstick);
 
 /// Loads the view's scene, waits out its opening, and puts the main camera on the view.
 void Open(Yardstick& yardstick, const View& view);
+
+/// The longest frames of a walk through the game: each scene of the build list loaded, and each of its views gone to
+/// by the game's own view change, with every frame drawn.
+struct Walk {
+    /// Outside the load itself, which the screen's black covers.
+    double longestLoadSeconds = 0;
+    double longestViewChangeSeconds = 0;
+    std::string longestLoad;
+    std::string longestViewChange;
+    int frames = 0;
+    /// Warnings and errors of the log, such as a picture that cannot be shown.
+    std::vector<std::string> complaints;
+};
+Walk WalkThrough(Yardstick& yardstick);
 
 }  // namespace Brackwood::ShippedViews

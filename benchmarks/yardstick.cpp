@@ -88,6 +88,14 @@ Yardstick::Medians Yardstick::Measure(benchmark::State& state, double mostRatio)
     return {Median(bareSeconds), Median(gameSeconds)};
 }
 
+double Yardstick::BareSeconds() const {
+    return SecondsFor([&] { bare.Draw(); });
+}
+
+double Yardstick::FrameSeconds() {
+    return SecondsFor([&] { application.RunFrame(); });
+}
+
 void Yardstick::Fail(benchmark::State& state, const std::string& reason) {
     state.SetLabel("FAILED: " + reason);
     anyFailed = true;

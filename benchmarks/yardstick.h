@@ -23,6 +23,10 @@ public:
     /// their medians. A ratio above `mostRatio`, a frame that allocates, or a UI laid out or shaped again while nothing
     /// changed, fails the run.
     Medians Measure(benchmark::State& state, double mostRatio);
+    /// Draws the bare reference room once, and answers how long it took.
+    double BareSeconds() const;
+    /// Runs one frame of the game, and answers how long it took until its picture was there.
+    double FrameSeconds();
     /// Fails the run and says why.
     static void Fail(benchmark::State& state, const std::string& reason);
     static bool AnyFailed() { return anyFailed; }
