@@ -23,5 +23,17 @@ TEST(AtRest, AShippedRoomAllocatesNothingFromFrameToFrame) {
     }
 }
 
+/// Candles and lightning go on by themselves without allocating either; here the bolts come every second or two.
+TEST(AtRest, AStormyNightAllocatesNothingFromFrameToFrame) {
+    TestGame game;
+    game.LoadScene("Storm");
+    game.Find("Night")->SetActive(true);
+    game.Wait(1);
+
+    const std::size_t before = AllocationCount();
+    game.Wait(kRestSeconds);
+    EXPECT_EQ(AllocationCount(), before);
+}
+
 }  // namespace
 }  // namespace Brackwood
