@@ -60,12 +60,6 @@ void OpenLargestSceneUndrawn(Yardstick& yardstick) {
     yardstick.platform.SetWantsPicture(false);
 }
 
-std::size_t CountObjects(const std::vector<Ref<SceneObject>>& objects) {
-    std::size_t count = objects.size();
-    for (const Ref<SceneObject>& object : objects) count += CountObjects(object->Children());
-    return count;
-}
-
 /// Objects that are there and shown but do nothing: pieces of the scene's own art, far off, each with a collider.
 void AddIdleObjects(Yardstick& yardstick) {
     OpenLargestSceneUndrawn(yardstick);
@@ -73,7 +67,7 @@ void AddIdleObjects(Yardstick& yardstick) {
     for (const auto& renderer : World::FindAll<SpriteRenderer>(Include::Inactive)) {
         if (renderer->sprite) sprites.push_back(renderer->sprite);
     }
-    const std::size_t count = CountObjects(World::Roots()) * (kIdleFactor - 1);
+    const std::size_t count = ShippedViews::CountObjects() * (kIdleFactor - 1);
     const Ref<SceneObject> idle = World::Create("Idle");
     idle->SetPosition({1000, 1000, 0});
     for (std::size_t index = 0; index < count; ++index) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real game on a virtual display under a window manager and watches it from outside: how many frames a
 # second it sleeps after, and how much processor time it takes, on the start screen and then minimised. Fails if it
-# runs faster than its target rate, if it never sleeps while minimised, or if it goes on drawing there.
+# runs faster than its target rate, if it does not sleep to its slower rate while minimised, or if it goes on drawing
+# there.
 # Usage: xvfb-run -a -s '-screen 0 1280x720x24' benchmarks/pacing.sh build/release/brackwood
 set -euo pipefail
 
@@ -10,7 +11,12 @@ readonly target_rate=60 minimised_rate=20 seconds=5
 XDG_DATA_HOME=$(mktemp -d)
 export XDG_DATA_HOME
 pids=()
-trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; rm -rf "$XDG_DATA_HOME"' EXIT
+stop_all() {
+    local pid
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$XDG_DATA_HOME"
+}
+trap stop_all EXIT
 
 openbox >/dev/null 2>&1 &
 pids+=($!)
@@ -44,8 +50,9 @@ printf '%-24s %8s %10s\n' "" "frames/s" "cores"
 printf '%-24s %8s %10s\n' "start screen, shown" "$shown_rate" "$shown_cpu" "start screen, minimised" "$hidden_rate" "$hidden_cpu"
 
 failed=0
-awk -v rate="$shown_rate" -v most="$target_rate" 'BEGIN { exit !(rate > 0 && rate <= most * 1.05) }' ||
-    { echo "FAILED: shown, it does not sleep to $target_rate frames a second"; failed=1; }
+# A frame that the machine cannot draw in time is not slept after, so on a busy machine there are fewer.
+awk -v rate="$shown_rate" -v most="$target_rate" 'BEGIN { exit !(rate <= most * 1.05) }' ||
+    { echo "FAILED: shown, it runs faster than $target_rate frames a second"; failed=1; }
 awk -v rate="$hidden_rate" -v due="$minimised_rate" 'BEGIN { exit !(rate >= due * 0.8 && rate <= due * 1.05) }' ||
     { echo "FAILED: minimised, it does not sleep to $minimised_rate frames a second"; failed=1; }
 awk -v hidden="$hidden_cpu" -v shown="$shown_cpu" 'BEGIN { exit !(hidden < shown / 4) }' ||

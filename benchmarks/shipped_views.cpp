@@ -87,9 +87,9 @@ std::vector<std::string> ViewPaths(Include include) {
     return paths;
 }
 
-std::size_t CountObjects(const std::vector<Ref<SceneObject>>& objects) {
+std::size_t CountAll(const std::vector<Ref<SceneObject>>& objects) {
     std::size_t count = objects.size();
-    for (const Ref<SceneObject>& object : objects) count += CountObjects(object->Children());
+    for (const Ref<SceneObject>& object : objects) count += CountAll(object->Children());
     return count;
 }
 
@@ -124,13 +124,17 @@ View FindBusiest(Yardstick& yardstick) {
     return busiest;
 }
 
+std::size_t CountObjects() {
+    return CountAll(World::Roots());
+}
+
 std::string FindLargestScene(Yardstick& yardstick) {
     std::string largest;
     std::size_t most = 0;
     for (int index = 0; index < Scenes::BuildCount(); ++index) {
         const std::string scene = Scenes::NameAt(index);
         Load(yardstick, scene, std::nullopt);
-        const std::size_t count = CountObjects(World::Roots());
+        const std::size_t count = CountObjects();
         if (count > most) std::tie(largest, most) = std::tie(scene, count);
     }
     return largest;

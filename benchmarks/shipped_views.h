@@ -23,6 +23,9 @@ struct View {
 /// them, and answers the one that took longest.
 View FindBusiest(Yardstick& yardstick);
 
+/// All objects of the running scene, hidden ones too.
+std::size_t CountObjects();
+
 /// The scene of the build list with the most objects.
 std::string FindLargestScene(Yardstick& yardstick);
 

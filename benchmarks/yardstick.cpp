@@ -1,6 +1,7 @@
 #include "yardstick.h"
 
 #include <GLES3/gl3.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <chrono>
@@ -81,10 +82,15 @@ Yardstick::Medians Yardstick::Measure(benchmark::State& state, double mostRatio)
     state.counters["ratio"] = ratio;
     state.counters["allocations"] = static_cast<double>(allocations);
     state.counters["layouts"] = relaidOut;
-    const bool failed = ratio > mostRatio || allocations > 0 || relaidOut > 0;
-    state.SetLabel(failed ? fmt::format("FAILED: the limits are a ratio of {}, no allocation and no layout", mostRatio)
-                          : "ok");
-    anyFailed = anyFailed || failed;
+    std::vector<std::string> broken;
+    if (ratio > mostRatio) broken.push_back(fmt::format("a ratio above {}", mostRatio));
+    if (allocations > 0) broken.emplace_back("allocations");
+    if (relaidOut > 0) broken.emplace_back("layouts at rest");
+    if (broken.empty()) {
+        state.SetLabel("ok");
+    } else {
+        Fail(state, fmt::format("{}", fmt::join(broken, ", ")));
+    }
     return {Median(bareSeconds), Median(gameSeconds)};
 }
 

@@ -39,14 +39,15 @@ TEST(Memory, TwoDaysInARowStayUnderTheFirstDaysPeak) {
     if (std::getenv("BRACKWOOD_MEASURE_MEMORY") == nullptr) GTEST_SKIP() << "scripts/bench runs this.";
     const Chapter day = WholeDay();
     double peaks[2] = {};
-    for (double& peak : peaks) {
-        // The second day is a fresh game in the same process, as after quitting to the desktop and coming back.
+    for (int played = 0; played < 2; ++played) {
+        // A fresh game in the same process plays the second day, so that whatever the first left behind shows.
         Player player({.graphics = true});
         const Sampler sampler(player);
         day.begin(player);
         PlaySteps(player, day);
-        peak = PeakResidentMegabytes();
-        std::printf("Peak resident memory after %d frames: %.1f MB\n", sampler.frames, peak);
+        peaks[played] = PeakResidentMegabytes();
+        std::printf("Peak resident memory after day %d (%d frames): %.1f MB\n", played + 1, sampler.frames,
+                    peaks[played]);
     }
     EXPECT_LE(peaks[0], kMostMegabytes);
     EXPECT_LE(peaks[1], peaks[0]);
