@@ -1,6 +1,7 @@
 #include "yardstick.h"
 
 #include <GLES3/gl3.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <chrono>
@@ -34,17 +35,30 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+/// Empty, so that no save or setting of an earlier run colours this one.
+std::filesystem::path FreshDataFolder() {
+    const std::filesystem::path folder = SdlPlatform::ProgramFolder() / "benchmark-data";
+    std::filesystem::remove_all(folder);
+    return folder;
+}
+
+std::vector<std::filesystem::path> AssetRoots(bool fixtures) {
+    const std::filesystem::path folder = SdlPlatform::ProgramFolder();
+    if (!fixtures) return {folder / "assets"};
+    return {folder / "fixtures", folder / "assets"};
+}
+
 }  // namespace
 
-Yardstick::Yardstick()
+Yardstick::Yardstick(bool fixtures)
     : platform({.device = {.screen = {ReferenceRoom::kScreen.x, ReferenceRoom::kScreen.y}}, .graphics = true},
-               SdlPlatform::ProgramFolder() / "benchmark-data"),
-      application(platform, {SdlPlatform::ProgramFolder() / "fixtures", SdlPlatform::ProgramFolder() / "assets"}) {
+               FreshDataFolder()),
+      application(platform, AssetRoots(fixtures)) {
     RegisterGameTypes(Service<TypeRegistry>());
     RegisterDevtoolTypes(Service<TypeRegistry>());
 }
 
-void Yardstick::Measure(benchmark::State& state, double mostRatio) {
+Yardstick::Medians Yardstick::Measure(benchmark::State& state, double mostRatio) {
     for (int frame = 0; frame < kWarmUpFrames; ++frame) {
         bare.Draw();
         application.RunFrame();
@@ -68,10 +82,29 @@ void Yardstick::Measure(benchmark::State& state, double mostRatio) {
     state.counters["ratio"] = ratio;
     state.counters["allocations"] = static_cast<double>(allocations);
     state.counters["layouts"] = relaidOut;
-    const bool failed = ratio > mostRatio || allocations > 0 || relaidOut > 0;
-    state.SetLabel(failed ? fmt::format("FAILED: the limits are a ratio of {}, no allocation and no layout", mostRatio)
-                          : "ok");
-    anyFailed = anyFailed || failed;
+    std::vector<std::string> broken;
+    if (ratio > mostRatio) broken.push_back(fmt::format("a ratio above {}", mostRatio));
+    if (allocations > 0) broken.emplace_back("allocations");
+    if (relaidOut > 0) broken.emplace_back("layouts at rest");
+    if (broken.empty()) {
+        state.SetLabel("ok");
+    } else {
+        Fail(state, fmt::format("{}", fmt::join(broken, ", ")));
+    }
+    return {Median(bareSeconds), Median(gameSeconds)};
+}
+
+double Yardstick::BareSeconds() const {
+    return SecondsFor([&] { bare.Draw(); });
+}
+
+double Yardstick::FrameSeconds() {
+    return SecondsFor([&] { application.RunFrame(); });
+}
+
+void Yardstick::Fail(benchmark::State& state, const std::string& reason) {
+    state.SetLabel("FAILED: " + reason);
+    anyFailed = true;
 }
 
 }  // namespace Brackwood

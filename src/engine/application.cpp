@@ -1,5 +1,7 @@
 #include "engine/application.h"
 
+#include <malloc.h>
+
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/guard.h"
@@ -26,6 +28,11 @@ struct QuitFlag {
     bool requested = false;
 };
 
+/// Pictures are decoded and dropped in blocks of megabytes. The C library would otherwise raise its threshold for
+/// mapping such blocks each time one is freed, keep them on its heap and never hand them back, so that the game's
+/// memory only ever grew.
+constexpr int kMappedBlockBytes = 128 << 10;
+
 double TargetFrameSeconds() {
     return Screen::TargetFrameRate() > 0 ? 1.0 / Screen::TargetFrameRate() : 0;
 }
@@ -33,6 +40,7 @@ double TargetFrameSeconds() {
 }  // namespace
 
 Application::Application(Platform& machine, std::vector<std::filesystem::path> assetRoots) : platform(machine) {
+    mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
     SetCurrentPlatform(platform);
     Random::Seed(platform.RandomSeed());
     RegisterEngineTypes(Service<TypeRegistry>());

@@ -13,5 +13,7 @@ Chapter Berthold();
 Chapter Afternoon();
 Chapter Evening();
 Chapter Night();
+/// Every chapter in one sitting, from the boot scene.
+Chapter WholeDay();
 
 }  // namespace Brackwood

@@ -1,17 +1,13 @@
 #include "playthrough/chapters.h"
 
 namespace Brackwood {
-namespace {
 
-/// Every chapter in one sitting, from the boot scene.
 Chapter WholeDay() {
     Chapter day{"WholeDay", Intro().begin, {}};
     for (const auto chapter : {Intro, Arrival, Breakfast, Berthold, Afternoon, Evening, Night})
         std::ranges::copy(chapter().steps, std::back_inserter(day.steps));
     return day;
 }
-
-}  // namespace
 
 INSTANTIATE_TEST_SUITE_P(WholeDay, Playthrough, OnEveryDevice(WholeDay), RunName);
 

@@ -32,10 +32,10 @@ void SceneObject::SetActive(bool value) {
 }
 
 void SceneObject::SyncActive() {
-    std::vector<Component*> changed;
-    CollectActivityChanges(changed);
+    const World::ChangeList changed;
+    CollectActivityChanges(changed.components);
     World::NoteChange();
-    World::RunActivitySteps(changed);
+    World::RunActivitySteps(changed.components);
 }
 
 void SceneObject::CollectActivityChanges(std::vector<Component*>& changed) {

@@ -1,6 +1,7 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "engine/core/guard.h"
 #include "engine/core/service.h"
@@ -17,7 +18,22 @@ struct World::State {
     std::vector<Component*> starts;
     std::vector<Component*> updates;
     std::vector<Component*> lateUpdates;
+    /// For `ChangeList`; a deque, so that lending one more leaves those already lent where they are.
+    std::deque<std::vector<Component*>> changeLists;
+    std::size_t changeListsLent = 0;
 };
+
+World::ChangeList::ChangeList()
+    : components([]() -> std::vector<Component*>& {
+          State& state = Service<State>();
+          if (state.changeListsLent == state.changeLists.size()) state.changeLists.emplace_back();
+          return state.changeLists[state.changeListsLent++];
+      }()) {}
+
+World::ChangeList::~ChangeList() {
+    components.clear();
+    --Service<State>().changeListsLent;
+}
 
 namespace {
 
@@ -69,7 +85,8 @@ bool World::IsKeptAcrossLoads(const Ref<SceneObject>& object) {
 
 void World::RunActivitySteps(const std::vector<Component*>& changed) {
     // Who is created is settled first: an earlier creation step may hide the object of a later one.
-    std::vector<Component*> shown;
+    const ChangeList shownList;
+    std::vector<Component*>& shown = shownList.components;
     for (Component* component : changed) {
         if (component->owner->activeInHierarchy) {
             shown.push_back(component);
@@ -89,13 +106,13 @@ void World::DestroyScene() {
 
 void World::WakeScene(SceneObject& holder) {
     SceneObject& root = Root();
-    std::vector<Component*> changed;
+    const ChangeList changed;
     for (auto& object : std::exchange(holder.children, {})) {
         object->parent = &root;
-        root.children.emplace_back(std::move(object))->CollectActivityChanges(changed);
+        root.children.emplace_back(std::move(object))->CollectActivityChanges(changed.components);
     }
     NoteChange();
-    RunActivitySteps(changed);
+    RunActivitySteps(changed.components);
 }
 
 void World::DestroyObjects(const std::vector<Ref<SceneObject>>& objects) {

@@ -57,6 +57,18 @@ private:
 
     struct State;
 
+    /// A list of components whose activity is changing, lent from lists that are kept, so that showing and hiding
+    /// allocates nothing once they have grown. A step that it sets off may show or hide more, with a list of its own.
+    class ChangeList {
+    public:
+        ChangeList();
+        ChangeList(const ChangeList&) = delete;
+        ChangeList& operator=(const ChangeList&) = delete;
+        ~ChangeList();
+
+        std::vector<Component*>& components;
+    };
+
     static SceneObject& Root();
     static void NoteChange();
     static void RunActivitySteps(const std::vector<Component*>& changed);

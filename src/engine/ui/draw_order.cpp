@@ -28,7 +28,8 @@ void DrawOrder::Refresh() {
         roots.push_back(canvas);
         Collect(*canvas->Owner(), {canvas, canvas, canvas->SortingOrder()});
     }
-    std::ranges::stable_sort(items, {}, &Item::sortingOrder);
+    // Not a stable sort, which would borrow memory each time.
+    std::ranges::sort(items, {}, [](const Item& item) { return std::pair(item.sortingOrder, item.sequence); });
 }
 
 void DrawOrder::Collect(SceneObject& object, Surroundings around) {
@@ -47,7 +48,7 @@ void DrawOrder::Collect(SceneObject& object, Surroundings around) {
     }
     for (const auto& component : object.Components()) {
         auto* graphic = dynamic_cast<UIGraphic*>(component.get());
-        if (graphic && graphic->IsEnabled()) items.push_back({around, graphic});
+        if (graphic && graphic->IsEnabled()) items.push_back({around, graphic, static_cast<int>(items.size())});
     }
     if (const auto clip = object.GetComponent<UIClip>(); clip && clip->IsEnabled()) {
         clips.push_back({&UIRect::Of(object), around.clip});

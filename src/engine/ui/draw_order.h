@@ -41,6 +41,8 @@ private:
 
     struct Item : Surroundings {
         UIGraphic* graphic = nullptr;
+        /// In hierarchy order, which breaks ties of the sorting order.
+        int sequence = 0;
     };
 
     void Refresh();

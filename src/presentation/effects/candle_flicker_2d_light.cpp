@@ -1,6 +1,7 @@
 #include "presentation/effects/candle_flicker_2d_light.h"
 
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/render/light_2d.h"
 #include "engine/scene/type.h"
 
@@ -8,6 +9,7 @@ namespace Brackwood {
 namespace {
 
 constexpr float kSlowestPace = 0.001f;
+constexpr float kShortestStepSeconds = 0.001f;
 
 }  // namespace
 
@@ -36,13 +38,36 @@ void CandleFlicker2DLight::OnCreate() {
 void CandleFlicker2DLight::OnEnable() {
     if (!light2D) return;
     RecordBases();
-    if (animateIntensity) intensityTween = Tweens::DelayedCall(this, 0, [this] { StepIntensity(); });
-    if (animateOuterRadius) radiusTween = Tweens::DelayedCall(this, 0, [this] { StepRadius(); });
+    intensity.Begin(light2D->intensity);
+    radius.Begin(light2D->outerRadius);
     if (animateScale) StartScalePulse();
 }
 
+void CandleFlicker2DLight::OnUpdate() {
+    if (!light2D) return;
+    if (animateIntensity) {
+        light2D->intensity =
+            intensity.Advance(baseIntensity, intensityMultiplierRange, intensityStepDurationRange, intensityEase);
+    }
+    if (animateOuterRadius) {
+        light2D->outerRadius =
+            radius.Advance(baseOuterRadius, outerRadiusMultiplierRange, radiusStepDurationRange, radiusEase);
+    }
+}
+
+float CandleFlicker2DLight::Waver::Advance(float base, Vec2 multiplierRange, Vec2 durationRange, Ease ease) {
+    elapsed += Time::Delta();
+    while (elapsed >= seconds) {
+        elapsed -= seconds;
+        from = goal;
+        goal = base * Random::Range(multiplierRange);
+        seconds = std::max(Random::Range(durationRange), kShortestStepSeconds);
+    }
+    return glm::mix(from, goal, Evaluate(ease, elapsed / seconds));
+}
+
 void CandleFlicker2DLight::OnDisable() {
-    for (const Tween& tween : {intensityTween, radiusTween, scaleTween}) tween.Kill();
+    scaleTween.Kill();
     Owner()->SetLocalScale(baseScale);
     if (!light2D) return;
     light2D->intensity = baseIntensity;
@@ -54,22 +79,6 @@ void CandleFlicker2DLight::RecordBases() {
     if (!light2D) return;
     baseIntensity = light2D->intensity;
     baseOuterRadius = light2D->outerRadius;
-}
-
-void CandleFlicker2DLight::StepIntensity() {
-    if (!light2D) return;
-    const float goal = baseIntensity * Random::Range(intensityMultiplierRange);
-    intensityTween = Tweens::Float(light2D, light2D->intensity, goal, Random::Range(intensityStepDurationRange))
-                         .SetEase(intensityEase)
-                         .OnComplete(this, &CandleFlicker2DLight::StepIntensity);
-}
-
-void CandleFlicker2DLight::StepRadius() {
-    if (!light2D) return;
-    const float goal = baseOuterRadius * Random::Range(outerRadiusMultiplierRange);
-    radiusTween = Tweens::Float(light2D, light2D->outerRadius, goal, Random::Range(radiusStepDurationRange))
-                      .SetEase(radiusEase)
-                      .OnComplete(this, &CandleFlicker2DLight::StepRadius);
 }
 
 void CandleFlicker2DLight::StartScalePulse() {

@@ -28,20 +28,31 @@ public:
     Ease scaleEase = Ease::InOutSine;
 
 private:
+    /// A value that eases from one random goal to the next. It is stepped by hand, not by a tween for each goal, so
+    /// that a lit room allocates nothing from frame to frame.
+    struct Waver {
+        float from = 0;
+        float goal = 0;
+        float seconds = 0;
+        float elapsed = 0;
+
+        void Begin(float value) { *this = {value, value}; }
+        float Advance(float base, Vec2 multiplierRange, Vec2 durationRange, Ease ease);
+    };
+
     void OnCreate() override;
     void OnEnable() override;
+    void OnUpdate() override;
     void OnDisable() override;
 
     void RecordBases();
-    void StepIntensity();
-    void StepRadius();
     void StartScalePulse();
 
     float baseIntensity = 0;
     float baseOuterRadius = 0;
     Vec3 baseScale{1};
-    Tween intensityTween;
-    Tween radiusTween;
+    Waver intensity;
+    Waver radius;
     Tween scaleTween;
 };
 

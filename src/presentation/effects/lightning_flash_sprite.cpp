@@ -1,6 +1,7 @@
 #include "presentation/effects/lightning_flash_sprite.h"
 
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/render/light_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/type.h"
@@ -9,6 +10,7 @@ namespace Brackwood {
 namespace {
 
 constexpr float kFlashBrightness = 2;
+constexpr float kShortestSeconds = 0.001f;
 
 }  // namespace
 
@@ -34,16 +36,37 @@ void LightningFlashSprite::OnCreate() {
 
 void LightningFlashSprite::OnEnable() {
     RecordBases();
+    flashesLeft = 0;
+    untilBurst = Random::Range(intervalRange);
     if (spriteRenderer) spriteRenderer->color.a = 0;
-    ScheduleBurst();
+}
+
+void LightningFlashSprite::OnUpdate() {
+    if (!CanFlash()) return;
+    float delta = useUnscaledTime ? Time::RealDelta() : Time::Delta();
+    if (flashesLeft == 0) {
+        untilBurst -= delta;
+        if (untilBurst > 0) return;
+        delta = -untilBurst;
+        const glm::ivec2 range(flashesPerBurstRange);
+        flashesLeft = Random::Range(range.x, range.y + 1);
+        BeginFlash();
+    }
+    flashSeconds += delta;
+    while (flashSeconds >= FlashSeconds()) {
+        flashSeconds -= FlashSeconds();
+        if (--flashesLeft <= 0) {
+            Rest();
+            untilBurst = Random::Range(intervalRange);
+            return;
+        }
+        BeginFlash();
+    }
+    Show(flashSeconds);
 }
 
 void LightningFlashSprite::OnDisable() {
-    loopTween.Kill();
-    if (spriteRenderer) spriteRenderer->color.a = 0;
-    if (!lightningLight) return;
-    lightningLight->intensity = baseLightIntensity;
-    lightningLight->outerRadius = baseOuterRadius;
+    Rest();
 }
 
 void LightningFlashSprite::RecordBases() {
@@ -58,39 +81,44 @@ bool LightningFlashSprite::CanFlash() const {
     return IsActiveAndEnabled() && (spriteRenderer || lightningLight);
 }
 
-void LightningFlashSprite::ScheduleBurst() {
-    if (!CanFlash()) return;
-    loopTween =
-        Tweens::DelayedCall(this, Random::Range(intervalRange), [this] { PlayBurst(); }).SetRealTime(useUnscaledTime);
+void LightningFlashSprite::BeginFlash() {
+    flash.alpha = spriteRenderer ? Random::Range(alphaRange) * baseAlpha : 0;
+    flash.on = std::max(Random::Range(flashOnDurationRange), kShortestSeconds);
+    flash.off = std::max(Random::Range(flashOffDurationRange), kShortestSeconds);
 }
 
-void LightningFlashSprite::PlayBurst() {
-    if (!CanFlash()) return;
-    const glm::ivec2 range(flashesPerBurstRange);
-    const Sequence burst(this);
-    for (int left = Random::Range(range.x, range.y + 1); left > 0; --left) AddFlash(burst);
-    loopTween = burst.SetRealTime(useUnscaledTime).OnComplete(this, &LightningFlashSprite::ScheduleBurst);
+// The room lights up just after the bolt, as that fades.
+float LightningFlashSprite::LightStart() const {
+    return spriteRenderer ? flash.on : 0;
 }
 
-void LightningFlashSprite::AddFlash(const Sequence& burst) const {
-    const float alpha = spriteRenderer ? Random::Range(alphaRange) * baseAlpha : 0;
-    const float on = Random::Range(flashOnDurationRange);
-    const float off = Random::Range(flashOffDurationRange);
-    if (spriteRenderer) {
-        burst.Append(Tweens::Fade(spriteRenderer, alpha, on).SetEase(flashEase));
-        burst.Append(Tweens::Fade(spriteRenderer, 0, off).SetEase(Ease::InQuad));
-    } else {
-        burst.AppendInterval(on + off);
-    }
-    if (!lightningLight) return;
+float LightningFlashSprite::FlashSeconds() const {
+    return (lightningLight ? LightStart() : 0) + flash.on + flash.off;
+}
 
-    // The room lights up just after the bolt, as that fades.
-    const auto swell = [&](float& value, float base, float factor) {
-        burst.Join(Tweens::Float(lightningLight, value, base * factor, on).SetEase(flashEase));
-        burst.Join(Tweens::Float(lightningLight, value, base, off).SetEase(Ease::InQuad).SetDelay(on));
+void LightningFlashSprite::Show(float seconds) {
+    // Up to its peak in `on`, and back down in `off`; `rise` 0..1 is how far up it is.
+    const auto rise = [this](float at) {
+        if (at <= 0 || at >= flash.on + flash.off) return 0.0f;
+        if (at < flash.on) return Evaluate(flashEase, at / flash.on);
+        return 1 - Evaluate(Ease::InQuad, (at - flash.on) / flash.off);
     };
-    swell(lightningLight->intensity, baseLightIntensity, kFlashBrightness);
-    if (boostOuterRadiusOnFlash) swell(lightningLight->outerRadius, baseOuterRadius, outerRadiusMultiplier);
+    if (spriteRenderer) spriteRenderer->color.a = flash.alpha * rise(seconds);
+    if (!lightningLight) return;
+    const float swell = rise(seconds - LightStart());
+    lightningLight->intensity = baseLightIntensity * glm::mix(1.0f, kFlashBrightness, swell);
+    if (boostOuterRadiusOnFlash) {
+        lightningLight->outerRadius = baseOuterRadius * glm::mix(1.0f, outerRadiusMultiplier, swell);
+    }
+}
+
+void LightningFlashSprite::Rest() {
+    flashesLeft = 0;
+    flashSeconds = 0;
+    if (spriteRenderer) spriteRenderer->color.a = 0;
+    if (!lightningLight) return;
+    lightningLight->intensity = baseLightIntensity;
+    lightningLight->outerRadius = baseOuterRadius;
 }
 
 }  // namespace Brackwood

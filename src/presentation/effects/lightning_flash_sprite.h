@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
-#include "engine/tween/tween.h"
+#include "engine/tween/ease.h"
 
 namespace Brackwood {
 
@@ -29,21 +29,34 @@ public:
     bool useUnscaledTime = true;
 
 private:
+    /// One flash of a burst: the bolt shows and fades, and the room's light swells and dies down just after it.
+    /// It is played by hand, not by tweens, so that a stormy room allocates nothing from frame to frame.
+    struct Flash {
+        float alpha = 0;
+        float on = 0;
+        float off = 0;
+    };
+
     void OnCreate() override;
     void OnEnable() override;
+    void OnUpdate() override;
     void OnDisable() override;
 
     void RecordBases();
     bool CanFlash() const;
-    void ScheduleBurst();
-    void PlayBurst();
-    void AddFlash(const Sequence& burst) const;
+    void BeginFlash();
+    float LightStart() const;
+    float FlashSeconds() const;
+    void Show(float seconds);
+    void Rest();
 
     float baseAlpha = 0;
     float baseLightIntensity = 0;
     float baseOuterRadius = 0;
-    /// The pending wait or the running burst.
-    Tween loopTween;
+    float untilBurst = 0;
+    int flashesLeft = 0;
+    Flash flash;
+    float flashSeconds = 0;
 };
 
 }  // namespace Brackwood
