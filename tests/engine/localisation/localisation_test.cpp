@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/scene/assets.h"
 #include "engine/scene/node.h"
 #include "engine/ui/text_label.h"
@@ -63,13 +65,22 @@ TEST(Localisation, AnUnknownTermStopsASceneFromLoading) {
     EXPECT_TRUE(game.Logged("unknown term 'Misspelt'"));
 }
 
-TEST(Localisation, TheGamesFilesRepeatNoTermAndTranslateOnlyKnownOnes) {
+/// A scene that names a term English lacks does not load, so this holds every term that the game shows.
+TEST(Localisation, TheGamesFilesTranslateEveryTermOnceAndOnlyKnownOnes) {
     TestGame game;
+    const Node englishFile = Assets::Read("locales/en.yaml");
+    std::set<std::string> english;
+    for (const Node& entry : englishFile.Entries()) english.insert(entry.key);
     for (const std::string& language : Languages(false)) {
         const Node file = Assets::Read("locales/" + LanguageCode(language) + ".yaml");
+        std::set<std::string> translated;
         for (const Node& entry : file.Entries()) {
             EXPECT_TRUE(entry.IsScalar() && HasTerm(entry.key)) << language << ": " << entry.key;
+            if (entry.IsScalar() && !entry.Text().empty()) translated.insert(entry.key);
         }
+        std::vector<std::string> missing;
+        std::ranges::set_difference(english, translated, std::back_inserter(missing));
+        EXPECT_THAT(missing, testing::IsEmpty()) << language;
     }
 }
 

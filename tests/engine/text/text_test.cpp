@@ -92,8 +92,8 @@ TEST(WorldText, TakesItsBoxFromAMarkOfADrawing) {
         - name: View
           position: [40, 0]
           children:
-            - {name: Words, at: ui/title_card#title, components: [TextLabel: {text: Dusk, fontSize: 0.3}]}
-            - {name: Mark, at: ui/title_card#title, components: [BoxCollider: {}]}
+            - {name: Words, at: fixtures/bedroom#sign, components: [TextLabel: {text: Dusk, fontSize: 0.3}]}
+            - {name: Mark, at: fixtures/bedroom#sign, components: [BoxCollider: {}]}
     )");
     const Rect box = game.Get<TextLabel>()->GetRect().WorldRect();
     const Rect mark = game.Get<Collider>()->WorldBounds().Flat();

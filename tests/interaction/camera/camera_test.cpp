@@ -5,6 +5,7 @@
 #include "interaction/camera/pan_views.h"
 #include "interaction/camera/view_listeners.h"
 #include "interaction/input/interaction_manager.h"
+#include "presentation/sprite_tools/clip_records.h"
 #include "state/item_definition.h"
 #include "state/serializer.h"
 #include "support/room_test.h"
@@ -174,6 +175,18 @@ TEST_F(CameraRig, NarrowScreensKeepTheReferenceWidth) {
     EXPECT_NEAR(Camera::Main()->orthographicSize, 2.9125, 0.0001);
     EXPECT_FLOAT_EQ(game.Find("Vignette")->LocalScale().x, 1.28f);
     EXPECT_NEAR(game.Get<ConstantFOV>("Lens")->CalculateFieldOfView(), 83.58, 0.01);
+}
+
+TEST_F(CameraRig, TheVignetteFollowsTheWindowWhateverADesignersMarksSay) {
+    LoadRoom();
+    EXPECT_EQ(game.Get<DetectResize>("DesignersMarks")->vignette, game.Get<VignetteBehaviour>("Vignette"));
+    EXPECT_FALSE(game.Get<SymbolReconstructor>("DesignersMarks")->skipSingleItemFrames);
+    game.Resize(1024, 768);
+    game.Step();
+    EXPECT_FLOAT_EQ(game.Find("Vignette")->LocalScale().x, 1.28f);
+    game.Tap("RightArrow");
+    game.Wait(1.5);
+    EXPECT_EQ(View(), "Garden");
 }
 
 TEST_F(CameraRig, ANodeTurnsItsChildHalfOfTheShorterWay) {

@@ -8,7 +8,7 @@ from materials import (bubble, china, click, creak, crunch, every, flame, hoof, 
                        scatter, series, slide, squelch, swish, thud, wood)
 from studio import grit, mix, noise, overlap, play, ring, slips, synth, wrap
 
-CELESTA, MUSIC_BOX, BELLS, TREMOLO, TIMPANI, CHOIR, TRUMPET, PIANO = 8, 10, 14, 44, 47, 52, 59, 0
+CELESTA, BELLS, TREMOLO, TIMPANI, CHOIR, TRUMPET, PIANO = 8, 14, 44, 47, 52, 59, 0
 
 
 def effect(name, use, make, trim=0):
@@ -69,7 +69,6 @@ effect("door-close", "a door shuts", lambda: mix(
     (0, -13, creak(0.3, (120, 60))), (0.3, 0, thud(105)), (0.3, -3, wood(170, 0.25)), (0.28, -7, latch())), 1)
 effect("door-locked", "a locked door or lid is tried", lambda: series(
     (0, 0.14, 0.33), lambda: mix((0, 0, latch(1500)), (0.07, -3, wood(190)))))
-effect("knock", "three knocks", lambda: series((0, 0.26, 0.5), lambda: wood(165, 0.22)))
 effect("small-door-open", "a cupboard, hatch or carriage door", lambda: mix(
     (0, -2, click(1700)), (0.05, 0, creak(0.42, (90, 240, 170), 760))), -2)
 effect("small-door-close", "the same, shut", lambda: mix((0, 0, wood(240)), (0.02, -6, click(1800))), -1)
@@ -86,7 +85,6 @@ effect("footsteps", "steps on boards or stairs", lambda: series(
 effect("wood-knock", "any wooden thing is touched or set down", lambda: wood(260), -2)
 effect("metal-knock", "any iron or brass thing is touched", lambda: metal(520, 0.5), -3)
 effect("glass-tap", "a pane, mirror, jar or bottle", lambda: china(1650, 0.35), -4)
-effect("thud", "something soft and heavy lands", lambda: thud(125))
 effect("snap", "a piece snaps into place", lambda: mix((0, 0, click(2100)), (0.01, -2, wood(420, 0.08))), -2)
 effect("whoosh", "something is thrown or swung", lambda: swish(0.35, 900), -4)
 effect("paper", "a note, scroll or picture piece", lambda: rustle(0.4, 3200), -5)
@@ -103,14 +101,11 @@ sound("effects/carriage-stop", "the ride ends", lambda: mix(
 sound("effects/carriage-leave", "a carriage drives off", lambda: carriage(6).shape(0.8, 1, 0.6, 0.3, 0.12, 0), -1)
 effect("sash-open", "a sash goes up", lambda: mix(
     (0, -2, slide(0.55, 560)), (0.1, -9, creak(0.35, (180, 290), 1100)), (0.52, 0, wood(250))), -1)
-effect("sash-close", "a sash comes down", lambda: mix((0, -5, slide(0.35, 500)), (0.33, 0, wood(175, 0.22)), (0.35, -14, china(1500))))
 effect("tin", "a tin is lifted or set down", tin, -2)
 effect("tin-open", "the tins' lids spring", lambda: mix((0, -5, creak(0.2, (120, 300), 1500)), (0.18, 0, tin(900))), -1)
 loop("tin-slide", "a tin is dragged along the sill", lambda: overlap(
     rub(2.2, 1200).fx("equalizer 640 20q 16 equalizer 1770 20q 14"), 2), -5)
 effect("coin-toss", "the coin is flicked", lambda: metal(3100, 1.3).fx("tremolo 17 60"), -3)
-effect("coin-drop", "the coin lands and settles", lambda: series(
-    (0, 0.17, 0.3, 0.39, 0.46, 0.51, 0.55, 0.58), lambda: metal(3100, 0.25), 2), -3)
 effect("coin-catch", "the coin is caught", lambda: mix((0, 0, thud(260, 0.09)), (0, -6, metal(3100, 0.08))), -3)
 sound("effects/carrot-pull", "a carrot leaves the soil", lambda: mix(
     (0, -4, rustle(0.4, 800)), (0.33, 0, bubble(210, 0.12)), (0.36, -5, crunch(1100))), -2)
@@ -151,7 +146,6 @@ effect("stone-slide", "the wall or the cellar opens", lambda: mix(
     (0, 0, slide(1.6, 240)), (0, -9, slide(1.6, 1100)), (1.5, 0, thud(85, 0.5))))
 
 # Berthold's bedroom
-loop("clock", "a clock runs", lambda: wrap(tick_tock(4).room(), 4), -8)
 effect("clock-hand", "a clock hand moves one notch", lambda: mix((0, 0, click(2700)), (0, -12, metal(1400, 0.15))), -5)
 effect("clock-wind", "a clock or toy is wound", lambda: series(every(0.06, 6) + [0.6 + t for t in every(0.06, 6)], click), -4)
 effect("clock-chime", "a clock strikes once", lambda: play(BELLS, "A24"), -2)
@@ -163,7 +157,6 @@ effect("spoon", "a spoon on a bowl", lambda: series((0, 0.11), lambda: china(175
 effect("bug", "the bug scuttles and buzzes", lambda: mix(
     (0, 0, slips(0.6, (170, 230, 190, 240), 0.02).fx("bandpass 1500 1.5q tremolo 23 60").shape(0, 1, 0.6, 1, 0)),
     (0, -5, scatter(12, 0.55, click, 3500, 5500))), -6)
-effect("gulp", "a swallow", lambda: mix((0, -8, squelch(0.2)), (0.22, 0, bubble(150, 0.16)), (0.34, -4, bubble(230, 0.1))), -2)
 effect("slipper", "a slipper or shoe goes on", lambda: mix((0, -5, slide(0.2, 900)), (0.17, 0, thud(190, 0.13))), -3)
 effect("portrait-wave", "a painted arm waves", lambda: creak(0.35, (70, 150, 80), 820), -5)
 loop("razor", "shaving", lambda: overlap(mix(
@@ -173,12 +166,10 @@ effect("wings", "the crow flies", lambda: series(every(0.17, 8), lambda: swish(0
 effect("peck", "the crow pecks", lambda: series((0, 0.14), lambda: wood(900, 0.05)), -4)
 effect("toy-soldier", "the soldier's bugle and clockwork", lambda: mix(
     (0, 0, play(TRUMPET, "A3/2A/d2A2d2f5")), (0, -9, series(every(0.11, 14), click))), -3)
-effect("toy-step", "the soldier changes pose", lambda: mix((0, -4, series(every(0.035, 4), click)), (0.14, 0, metal(1150, 0.14))), -4)
 effect("joint-crack", "Berthold's exercise", lambda: mix(
     (0, -7, creak(0.25, (30, 60), 600)), (0.2, 0, series((0, 0.04, 0.11), lambda: wood(random.uniform(800, 1300), 0.04)))), -2)
 
 # Afternoon and evening
-effect("sweep", "one stroke of the broom", lambda: rub(0.6, 2600).shape(0, 0.5, 1, 0.7, 0.2, 0), -5)
 effect("brush", "a painting is dusted", lambda: series(every(0.18, 3), lambda: swish(0.2, 3600)), -7)
 loop("sweep", "the broom or brush is dragged", lambda: strokes(2500, 2.5), -6)
 effect("candle-light", "a wick catches", lambda: mix((0, 0, flame(0.7)), (0, -10, swish(0.2, 2800))), -5)
@@ -204,8 +195,6 @@ sound("effects/jump-scare-3", "a jump-scare", lambda: sting("^f'g'^g'c''", "A,,,
 sound("effects/riser", "dread before a scare", lambda: play(PIANO, "[D,,^G,,D_Ea]20").room(90, 0, 0.5).fx("reverse fade t 0.6"))
 effect("glitch", "something in the room is wrong", lambda: series(
     (0, 0.07, 0.11, 0.24, 0.29), lambda: synth(0.06, f"sawtooth {random.uniform(70, 420)}").fx("bandpass 1100 1q").shape(0, 1, 1, 0)), -3)
-effect("glitch-found", "the wrong thing is put right", lambda: mix(
-    (0, -3, metal(590, 0.6).fx("reverse")), (0.6, 0, play(MUSIC_BOX, "[da]8"))), -3)
 loop("heartbeat", "the watching game", lambda: wrap(mix((0.1, 0, thud(85, 0.3)), (0.38, -4, thud(100, 0.22))), 1))
 effect("staff", "Edmund's staff strikes the floor", lambda: mix(
     (0, 0, wood(140, 0.3)), (0, -1, thud(80, 0.7)), (0, -12, metal(294, 2))).room(85, -4, 1.5), 2)

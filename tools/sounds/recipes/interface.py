@@ -13,16 +13,11 @@ sound("ui/pick-up", "an item joins the inventory", lambda: mix(
     (0, -8, rustle(0.14)), (0.04, 0, play(PIZZICATO, "Ad2"))).room(), 2)
 sound("ui/place", "an item is set in its place", lambda: mix(
     (0, 0, wood(290)), (0, -5, thud(140, 0.15)), (0.06, -12, wood(360, 0.07))).room(), 2)
-sound("ui/refuse", "the wrong item or code", lambda: play(PIZZICATO, "[D,^G,]3/2[^C,G,]2").room())
 sound("ui/view-change", "the camera turns", lambda: swish(0.38, 620).room(), -7)
 sound("ui/zoom", "the camera goes close or steps back", lambda: swish(0.24, 950).room(), -8)
-sound("ui/menu-open", "the menu opens", lambda: mix((0, -5, rustle(0.25, 2600)), (0.03, 0, play(HARP, "D/F/A3"))).room())
-sound("ui/menu-close", "the menu closes", lambda: mix((0, -5, rustle(0.2, 2000)), (0.03, 0, play(HARP, "A/F/D3"))).room())
 sound("ui/page", "a menu page turns", lambda: mix((0, 0, rustle(0.22, 3000)), (0.08, -3, swish(0.2, 1400))).room(), -3)
 sound("ui/button", "a menu button; the volume preview", lambda: mix((0, -4, click(2200)), (0.012, 0, wood(440, 0.12))).room())
-sound("ui/hover", "the pointer reaches a button", lambda: wood(1170, 0.04).room(), -11)
 sound("ui/cog", "the settings cog turns", lambda: series((0, 0.05, 0.11, 0.18, 0.27), lambda: click(2400), 1).room(), -3)
-sound("ui/hint", "a tutorial hint or an instruction appears", lambda: play(CELESTA, "a2d'5").room(55), -2)
 sound("ui/solved", "a puzzle is solved", lambda: play(CELESTA, "Adf^g2[da]8").room(60, -6, 1.5), 2)
 sound("ui/secret", "the day's secret is found", lambda: play(HARP, "DF^GAdf^ga[d'e']12").room(80, -4, 2), 2)
 sound("ui/title-card", "a chapter's card", lambda: mix(

@@ -74,5 +74,3 @@ sound("voices/cat-hiss", "the cat objects", lambda: noise(0.9, "bandpass 3800 1.
 sound("voices/cat-retch", "the cat brings up the shard", lambda: mix(
     (0, 0, series((0, 0.4, 0.75), lambda: replace(CAT, pitch=150, pace=0.06, breath=1.2, rasp=0.4).say("ur", 0, -4))),
     (1.05, -2, squelch())).room(), -2)
-sound("voices/cat-purr-loop", "the cat purrs", lambda: overlap(
-    flutter(2.6, (23, 26, 22, 25, 23), 210).shape(0.2, 1, 0.8, 0.15, 0.6, 0.5, 0.2), 2.4), -8, loops=True)
