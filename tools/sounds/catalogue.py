@@ -16,7 +16,7 @@ SEAM_MARGIN = 2  # dB by which a seam may stand out before it is heard as a clic
 # Loudness in dBFS RMS, the window that it is measured over (None for the whole), and Vorbis quality.
 CLASSES = {
     "ui": (-23, 0.1, 4), "effects": (-19, 0.1, 4), "voices": (-18, 0.2, 3),
-    "ambience": (-33, None, 2), "music": (-24, None, 3),
+    "ambience": (-33, None, 2), "music": (-26, None, 3),
 }
 RECIPES = {}
 
