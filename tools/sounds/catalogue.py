@@ -12,10 +12,11 @@ from studio import RATE, RAW, Clip, frames, run
 
 AUDIO = Path(__file__).resolve().parents[2] / "assets" / "audio"
 CEILING = -4.5  # leaves room for the encoder's overshoot
+SEAM_MARGIN = 2  # dB by which a seam may stand out before it is heard as a click
 # Loudness in dBFS RMS, the window that it is measured over (None for the whole), and Vorbis quality.
 CLASSES = {
     "ui": (-23, 0.1, 4), "effects": (-19, 0.1, 4), "voices": (-18, 0.2, 3),
-    "ambience": (-33, None, 1), "music": (-24, None, 3),
+    "ambience": (-33, None, 2), "music": (-26, None, 3),
 }
 RECIPES = {}
 
@@ -73,7 +74,13 @@ def rms(clip, window):
 
 
 def clicks(samples):
-    """Whether the step over the seam stands out from those around it."""
-    sides = samples[:RATE // 50], samples[-RATE // 50:]
-    usual = max(abs(a - b) for side in sides for a, b in zip(side, side[1:]))
-    return abs(samples[0] - samples[-1]) > max(1.5 * usual, 0.003)
+    """Whether the seam's crackle stands above the loudest crackle of the 0.1 s on either side. Crackle is what is
+    left above 3 kHz; the encoder can break a seam that was whole before it, most at low quality."""
+    side, near = RATE // 10, RATE // 300
+    edges = Clip(samples[-side:] + samples[:side])
+    if edges.peak == 0:
+        return False
+    crackle = edges.fx("highpass 3000 highpass 3000").samples
+    seam = max(map(abs, crackle[side - near:side + near]))
+    around = max(map(abs, crackle[RATE // 100:side - near] + crackle[side + near:-RATE // 100]))
+    return seam > 10 ** (SEAM_MARGIN / 20) * around

@@ -150,7 +150,7 @@ effect("clock-hand", "a clock hand moves one notch", lambda: mix((0, 0, click(27
 effect("clock-wind", "a clock or toy is wound", lambda: series(every(0.06, 6) + [0.6 + t for t in every(0.06, 6)], click), -4)
 effect("clock-chime", "a clock strikes once", lambda: play(BELLS, "A24"), -2)
 effect("alarm", "the alarm rings", lambda: mix(
-    (0, 0, series(every(0.1, 22), lambda: metal(1760, 0.6))), (0.05, -1, series(every(0.1, 22), lambda: metal(2090, 0.6)))))
+    (0, 0, series(every(0.1, 22), lambda: metal(1760, 0.6))), (0.05, -1, series(every(0.1, 22), lambda: metal(2090, 0.6)))), -4)
 effect("porridge", "a spoonful; stirring", lambda: mix((0, 0, squelch()), (0, -13, china(1500))), -3)
 effect("berry", "a berry drops in", lambda: bubble(310, 0.13), -4)
 effect("spoon", "a spoon on a bowl", lambda: series((0, 0.11), lambda: china(1750, 0.3), 6), -4)
