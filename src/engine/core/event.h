@@ -16,13 +16,20 @@ namespace Brackwood {
 template <class V>
 struct Argument {
     using Packed = V;
+    static std::any Lend(const Packed& value) { return value; }
     static const V& Unpack(const std::any& packed) { return std::any_cast<const V&>(packed); }
 };
 
+/// A raise lends its handles by address, since a handle is too big to be held by `std::any` without memory of its
+/// own, and a slider raises its event every frame. A scene's own arguments hold the handle itself.
 template <class T>
 struct Argument<Ref<T>> {
     using Packed = Ref<Object>;
-    static Ref<T> Unpack(const std::any& packed) { return std::any_cast<const Packed&>(packed).template As<T>(); }
+    static std::any Lend(const Packed& value) { return &value; }
+    static Ref<T> Unpack(const std::any& packed) {
+        if (const auto* lent = std::any_cast<const Packed*>(&packed)) return (*lent)->template As<T>();
+        return std::any_cast<const Packed&>(packed).template As<T>();
+    }
 };
 
 using Arguments = std::span<const std::any>;
@@ -105,7 +112,12 @@ public:
     void Raise(Args... args) const {
         const Tuple arguments(args...);
         if (BoundCalls().empty()) return RaiseListeners(&arguments, {});
-        const std::array<std::any, sizeof...(Args)> packed{typename Argument<std::decay_t<Args>>::Packed(args)...};
+        const std::tuple<typename Argument<std::decay_t<Args>>::Packed...> values{args...};
+        const auto packed = std::apply(
+            [](const auto&... value) {
+                return std::array<std::any, sizeof...(Args)>{Argument<std::decay_t<Args>>::Lend(value)...};
+            },
+            values);
         RaiseListeners(&arguments, packed);
     }
 
