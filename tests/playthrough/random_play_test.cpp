@@ -17,9 +17,9 @@
 namespace Brackwood {
 namespace {
 
-/// Game seconds of random play for each seed in a normal run.
+/// Game seconds of random play for each seed, and the number of seeds, in a normal run.
 constexpr double kShortSeconds = 30;
-constexpr std::uint32_t kSeeds[] = {1, 2, 3};
+constexpr int kShortSeeds = 3;
 /// Kept for the message when something goes wrong.
 constexpr size_t kTrailLength = 24;
 
@@ -30,10 +30,15 @@ constexpr PixelSize kSizes[] = {{1280, 720}, {2340, 1080}, {1024, 768}, {1920, 1
 /// which force states too. A report of a bug needs the testers' own service.
 constexpr const char* kOutOfBounds[] = {"ResetPopup", "LevelsSheet", "ItemsSheet", "ReplayButtons", "BugSubmit"};
 
-/// Seconds of random play for each seed: `BRACKWOOD_RANDOM_PLAY_MINUTES` in the environment gives a long run.
+/// For a long run, `BRACKWOOD_RANDOM_PLAY_MINUTES` and `BRACKWOOD_RANDOM_PLAY_SEEDS` in the environment.
 double PlaySeconds() {
     const char* minutes = std::getenv("BRACKWOOD_RANDOM_PLAY_MINUTES");
     return minutes ? std::stod(minutes) * 60 : kShortSeconds;
+}
+
+int SeedCount() {
+    const char* seeds = std::getenv("BRACKWOOD_RANDOM_PLAY_SEEDS");
+    return seeds ? std::stoi(seeds) : kShortSeeds;
 }
 
 bool IsOutOfBounds(Vec2 point) {
@@ -75,6 +80,10 @@ public:
     /// Restarts the application and continues from its save, or begins anew where there is none.
     static void Continue(Player& player) {
         player.Restart();
+        ContinueFromDisk(player);
+    }
+
+    static void ContinueFromDisk(Player& player) {
         std::ifstream file(Serializer::GetSingleSlotSaveFilePath(), std::ios::binary);
         const std::string save(std::istreambuf_iterator<char>(file), {});
         if (save.empty()) return player.BeginNewGame();
@@ -153,6 +162,9 @@ private:
         if (roll < 88) return LeaveWindow();
         if (roll < 90) return Pause();
         if (roll < 92) return ResizeWindow();
+        if (roll < 95) return DisturbDrag();
+        if (roll < 96) return Stall();
+        if (roll < 97 && !Between(0, 3)) return Kill();
         const double seconds = Seconds(0.1, 3);
         Note(fmt::format("waits {:.2f} s", seconds));
         player.Wait(seconds);
@@ -242,6 +254,40 @@ private:
         player.Resize(size.width, size.height);
     }
 
+    /// Something happens in the middle of a drag.
+    void DisturbDrag() {
+        const Vec2 from = Between(0, 1) ? AnyOn<UIInteractable>() : AnyPressable();
+        const Vec2 to = AnyPoint();
+        if (IsOutOfBounds(from) || IsOutOfBounds(to)) return;
+        Note(fmt::format("drags ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}), and meanwhile", from.x, from.y, to.x, to.y));
+        player.Press(from);
+        player.MoveTo(Lerp(from, to, 0.5f), Seconds(0, 0.5));
+        switch (Between(0, 4)) {
+            case 0: LeaveWindow(); break;
+            case 1: Pause(); break;
+            case 2: ResizeWindow(); break;
+            case 3: Type(); break;
+            default: Stall(); break;
+        }
+        // The window may have shrunk under the finger.
+        player.MoveTo(glm::min(to, Vec2(Screen::Size()) - 1.0f), Seconds(0, 0.5));
+        player.Release();
+    }
+
+    /// One long frame, as when the machine is busy elsewhere.
+    void Stall() {
+        const double seconds = Seconds(0.1, 3);
+        Note(fmt::format("stalls for {:.2f} s", seconds));
+        player.StepLong(seconds);
+    }
+
+    /// The application dies without warning, and the player continues from what it left.
+    void Kill() {
+        Note("the game is killed, and continued");
+        player.RestartAfterCrash();
+        ContinueFromDisk(player);
+    }
+
     /// Lets go of everything, so that what follows starts from rest.
     void Settle() {
         if (player.HasQuit()) return;
@@ -256,63 +302,66 @@ private:
     std::deque<std::string> trail;
 };
 
-struct RandomRun {
-    std::string name;
-    Chapter (*chapter)() = nullptr;
-    std::uint32_t seed = 1;
-};
-
-void PrintTo(const RandomRun& run, std::ostream* out) {
-    *out << run.name;
-}
-
-class RandomPlay : public testing::TestWithParam<RandomRun> {};
-
-testing::internal::ParamGenerator<RandomRun> WithSeeds(Chapter (*chapter)()) {
-    std::vector<RandomRun> runs;
-    for (const std::uint32_t seed : kSeeds) runs.push_back({fmt::format("Seed{}", seed), chapter, seed});
-    return testing::ValuesIn(runs);
-}
-
-std::string SeedName(const testing::TestParamInfo<RandomRun>& info) {
-    return info.param.name;
-}
-
 /// The first seed starts at the chapter's beginning, the others after as many of its steps as they choose.
 size_t StepsBefore(const Chapter& chapter, std::uint32_t seed) {
-    if (seed == kSeeds[0]) return 0;
+    if (seed == 1) return 0;
     std::mt19937 random(seed);
     return std::uniform_int_distribution<size_t>(0, chapter.steps.size() - 1)(random);
 }
 
-TEST_P(RandomPlay, LeavesTheChapterFinishable) {
-    const Chapter chapter = GetParam().chapter();
-    const size_t lead = StepsBefore(chapter, GetParam().seed);
-    Player player({.frameRate = 30, .seed = GetParam().seed});
+struct Played {
+    double seconds = 0;
+    int actions = 0;
+};
+
+Played PlayAtRandom(const Chapter& chapter, std::uint32_t seed) {
+    const size_t lead = StepsBefore(chapter, seed);
+    Player player({.frameRate = 30, .seed = seed});
     Chapter head = chapter;
     head.steps.resize(lead);
     head.begin(player);
     PlaySteps(player, head);
 
-    RandomPlayer randomPlayer(player, GetParam().seed);
+    RandomPlayer randomPlayer(player, seed);
     randomPlayer.PlayFor(PlaySeconds());
-    RecordProperty("StepsBefore", static_cast<int>(lead));
-    RecordProperty("GameSeconds", static_cast<int>(randomPlayer.playedSeconds));
-    RecordProperty("Actions", randomPlayer.actions);
-    if (HasFailure()) return;
+    const Played played{randomPlayer.playedSeconds, randomPlayer.actions};
+    if (testing::Test::HasFailure()) return played;
 
     RandomPlayer::Continue(player);
     // Random play may have got past the whole chapter.
     if (!IsDone(chapter.steps.back())) PlaySteps(player, chapter, lead, /*skipDone=*/true);
+    return played;
 }
 
-INSTANTIATE_TEST_SUITE_P(Intro, RandomPlay, WithSeeds(Intro), SeedName);
-INSTANTIATE_TEST_SUITE_P(Arrival, RandomPlay, WithSeeds(Arrival), SeedName);
-INSTANTIATE_TEST_SUITE_P(Breakfast, RandomPlay, WithSeeds(Breakfast), SeedName);
-INSTANTIATE_TEST_SUITE_P(Berthold, RandomPlay, WithSeeds(Berthold), SeedName);
-INSTANTIATE_TEST_SUITE_P(Afternoon, RandomPlay, WithSeeds(Afternoon), SeedName);
-INSTANTIATE_TEST_SUITE_P(Evening, RandomPlay, WithSeeds(Evening), SeedName);
-INSTANTIATE_TEST_SUITE_P(Night, RandomPlay, WithSeeds(Night), SeedName);
+class RandomPlay : public testing::TestWithParam<ChapterRun> {};
+
+/// A shard plays every `shards`th seed, so that a long run with more seeds keeps the same tests.
+TEST_P(RandomPlay, LeavesTheChapterFinishable) {
+    const Chapter chapter = GetParam().chapter();
+    Played total;
+    int seeds = 0;
+    for (int seed = GetParam().shard + 1; seed <= SeedCount(); seed += GetParam().shards, ++seeds) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        try {
+            const Played played = PlayAtRandom(chapter, static_cast<std::uint32_t>(seed));
+            total.seconds += played.seconds;
+            total.actions += played.actions;
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+    }
+    RecordProperty("Seeds", seeds);
+    RecordProperty("GameSeconds", static_cast<int>(total.seconds));
+    RecordProperty("Actions", total.actions);
+}
+
+INSTANTIATE_TEST_SUITE_P(Intro, RandomPlay, InShards(Intro, kShortSeeds), RunName);
+INSTANTIATE_TEST_SUITE_P(Arrival, RandomPlay, InShards(Arrival, kShortSeeds), RunName);
+INSTANTIATE_TEST_SUITE_P(Breakfast, RandomPlay, InShards(Breakfast, kShortSeeds), RunName);
+INSTANTIATE_TEST_SUITE_P(Berthold, RandomPlay, InShards(Berthold, kShortSeeds), RunName);
+INSTANTIATE_TEST_SUITE_P(Afternoon, RandomPlay, InShards(Afternoon, kShortSeeds), RunName);
+INSTANTIATE_TEST_SUITE_P(Evening, RandomPlay, InShards(Evening, kShortSeeds), RunName);
+INSTANTIATE_TEST_SUITE_P(Night, RandomPlay, InShards(Night, kShortSeeds), RunName);
 
 }  // namespace
 }  // namespace Brackwood
