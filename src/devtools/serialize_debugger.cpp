@@ -46,6 +46,10 @@ void SerializeDebugger::QuickSave() {
 }
 
 void SerializeDebugger::QuickLoad() {
+    // Without a save there is nothing to continue, and the scene must not be loaded afresh either.
+    if (!Serializer::TryGetSavedSceneInfo()) {
+        return Log::Warning("[SerializeDebugger] QuickLoad requested but no valid save file was found.");
+    }
     if (IsWorking(Serializer::instance)) return RequestSmoothContinue();
 
     // Loading the scene afresh may bring a save service with it.

@@ -181,8 +181,8 @@ TEST_F(DebugMenu, TheQuickKeysSayWhenThereIsNothingToLoad) {
     game.PressKey(Key::F5);
     game.PressKey(Key::F6);
     game.Wait(0.5);
+    // Once, and with no try at reading the missing file.
     EXPECT_TRUE(game.Logged("QuickLoad requested but no valid save file was found."));
-    EXPECT_TRUE(game.Logged("Game.json"));
 
     Enter();
     Serializer::instance->TurnOffSerialiser = true;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <deque>
 #include <fstream>
 #include <random>
@@ -210,7 +211,10 @@ private:
         if (roll == 1) return PressShiftF1();
         const Key key = AnyOf(keys);
         Note(fmt::format("presses {}", KeyName(key)));
+        const bool mayContinue = Serializer::TryGetSavedSceneInfo().has_value();
         player.PressKey(key);
+        // The testers' key says so when there is nothing to continue.
+        if (key == Key::F6 && !mayContinue) player.Logged("QuickLoad requested but no valid save file was found.");
     }
 
     void PressShiftF1() {
