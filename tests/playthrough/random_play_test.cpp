@@ -53,8 +53,8 @@ bool IsOutOfBounds(Vec2 point) {
     return false;
 }
 
-/// Someone who presses, drags, scrolls and types at random, opens the menus, leaves the window and resizes it, and
-/// quits now and then. A quit is followed by a continue, as a player would.
+/// Someone who presses, drags, scrolls and types at random, opens the menus, leaves, pauses and resizes the window, on a
+/// machine that stalls now and then. After a quit from the menu, or the rare kill, they continue, as a player would.
 class RandomPlayer : public Object {
 public:
     RandomPlayer(Player& player, std::uint32_t seed) : player(player), random(seed) {
@@ -160,8 +160,8 @@ private:
         if (roll < 73) return Scroll();
         if (roll < 81) return Type();
         if (roll < 85) return UseMenu();
-        if (roll < 88) return LeaveWindow();
-        if (roll < 90) return Pause();
+        if (roll < 88) return Interrupt(/*pause=*/false);
+        if (roll < 90) return Interrupt(/*pause=*/true);
         if (roll < 92) return ResizeWindow();
         if (roll < 95) return DisturbDrag();
         if (roll < 96) return Stall();
@@ -236,20 +236,14 @@ private:
         }
     }
 
-    void LeaveWindow() {
+    /// The window loses the focus for a while, or the application is paused, as by a call on a phone.
+    void Interrupt(bool pause) {
         const double seconds = Seconds(0, 4);
-        Note(fmt::format("leaves the window for {:.2f} s", seconds));
-        player.SetFocus(false);
+        Note(fmt::format("{} for {:.2f} s", pause ? "pauses" : "leaves the window", seconds));
+        const auto setAway = [&](bool away) { pause ? player.SetPaused(away) : player.SetFocus(!away); };
+        setAway(true);
         player.Wait(seconds);
-        player.SetFocus(true);
-    }
-
-    void Pause() {
-        const double seconds = Seconds(0, 4);
-        Note(fmt::format("pauses for {:.2f} s", seconds));
-        player.SetPaused(true);
-        player.Wait(seconds);
-        player.SetPaused(false);
+        setAway(false);
     }
 
     void ResizeWindow() {
@@ -267,8 +261,8 @@ private:
         player.Press(from);
         player.MoveTo(Lerp(from, to, 0.5f), Seconds(0, 0.5));
         switch (Between(0, 4)) {
-            case 0: LeaveWindow(); break;
-            case 1: Pause(); break;
+            case 0: Interrupt(/*pause=*/false); break;
+            case 1: Interrupt(/*pause=*/true); break;
             case 2: ResizeWindow(); break;
             case 3: Type(); break;
             default: Stall(); break;
