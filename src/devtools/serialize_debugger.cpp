@@ -71,6 +71,8 @@ void SerializeDebugger::ApplyPendingQuickLoad() {
 
 void SerializeDebugger::RequestSmoothContinue() {
     if (!IsWorking(Serializer::instance)) return;
+    // A second press while a continue is under way is no new request.
+    if (TitleFrameUIManager::instance && TitleFrameUIManager::instance->HasPendingSceneLoad()) return;
     if (TitleFrameUIManager::instance && TryStartContinueStyleLoad(*TitleFrameUIManager::instance)) return;
     Serializer::instance->LoadAllData("", /*forceReloadScene=*/true);
 }

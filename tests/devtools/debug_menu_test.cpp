@@ -170,6 +170,8 @@ TEST_F(DebugMenu, F6ContinuesFromWhatF5Saved) {
     Puzzle()->Advance();
 
     game.PressKey(Key::F6);
+    game.Wait(0.2);
+    game.PressKey(Key::F6);  // changes nothing while the first is under way
     WaitForOverlay();
     EXPECT_EQ(Puzzle()->CurrentPuzzleStep(), 1);
     EXPECT_EQ(Spoon()->CurrentStateName(), "InWorld");
