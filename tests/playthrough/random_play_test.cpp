@@ -53,8 +53,8 @@ bool IsOutOfBounds(Vec2 point) {
     return false;
 }
 
-/// Someone who presses, drags, scrolls and types at random, opens the menus, leaves, pauses and resizes the window, on a
-/// machine that stalls now and then. After a quit from the menu, or the rare kill, they continue, as a player would.
+/// Someone who presses, drags, scrolls and types at random, opens the menus, leaves, pauses and resizes the window, on
+/// a machine that stalls now and then. After a quit from the menu, or the rare kill, they continue, as a player would.
 class RandomPlayer : public Object {
 public:
     RandomPlayer(Player& player, std::uint32_t seed) : player(player), random(seed) {
