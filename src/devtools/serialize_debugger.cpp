@@ -46,6 +46,10 @@ void SerializeDebugger::QuickSave() {
 }
 
 void SerializeDebugger::QuickLoad() {
+    // Without a save there is nothing to continue, and the scene must not be loaded afresh either.
+    if (!Serializer::TryGetSavedSceneInfo()) {
+        return Log::Warning("[SerializeDebugger] QuickLoad requested but no valid save file was found.");
+    }
     if (IsWorking(Serializer::instance)) return RequestSmoothContinue();
 
     // Loading the scene afresh may bring a save service with it.
@@ -67,6 +71,8 @@ void SerializeDebugger::ApplyPendingQuickLoad() {
 
 void SerializeDebugger::RequestSmoothContinue() {
     if (!IsWorking(Serializer::instance)) return;
+    // A second press while a continue is under way is no new request.
+    if (TitleFrameUIManager::instance && TitleFrameUIManager::instance->HasPendingSceneLoad()) return;
     if (TitleFrameUIManager::instance && TryStartContinueStyleLoad(*TitleFrameUIManager::instance)) return;
     Serializer::instance->LoadAllData("", /*forceReloadScene=*/true);
 }

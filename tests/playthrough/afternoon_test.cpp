@@ -1,8 +1,11 @@
 #include <fstream>
+#include <map>
 
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/assets.h"
 #include "playthrough/chapters.h"
 #include "playthrough/house_steps.h"
+#include "state/item_definition.h"
 #include "state/serializer.h"
 
 namespace Brackwood {
@@ -13,18 +16,32 @@ using namespace House;
 const std::string kMaid = "Afternoon/HallClose/Talk";
 const std::string kChandelier = "Afternoon/ChandelierView/";
 
-StoryStep Wipe(std::string room) {
+/// The cloth's state while it lies on each room's floor.
+const std::map<std::string, std::string> kClothLiesIn = {
+    {"Hall", "InHall"}, {"Kitchen", "InKitchen"}, {"Landing", "OnLanding"}};
+
+void Sweep(Player& player, const std::string& room) {
     const std::string floor = "Afternoon/" + room + "/Floor/";
+    player.Press(player.Reach(floor + "Cloth"));
+    player.Look("the dust");
+    for (const char* dust : {"Dust5", "Dust4", "Dust3", "Dust2", "Dust1"}) {
+        player.MoveTo(player.Find(floor + dust), 0.3);
+        player.Wait(0.3);
+    }
+    player.Release();
+}
+
+StoryStep Wipe(std::string room) {
     return {"wipe the " + room,
             [=](Player& player) {
-                if (player.Holds("Cloth")) player.Use("Cloth", floor + "Boards");
-                player.Press(player.Reach(floor + "Cloth"));
-                player.Look("the dust");
-                for (const char* dust : {"Dust5", "Dust4", "Dust3", "Dust2", "Dust1"}) {
-                    player.MoveTo(player.Find(floor + dust), 0.3);
-                    player.Wait(0.3);
+                // The cloth stays on the floor where it was put down until that floor is clean.
+                for (const auto& [other, lies] : kClothLiesIn) {
+                    if (other == room || Assets::Load<ItemDefinitionSO>("Cloth")->CurrentStateName() != lies) continue;
+                    Sweep(player, other);
+                    player.WaitUntil([] { return Player::Holds("Cloth"); });
                 }
-                player.Release();
+                if (player.Holds("Cloth")) player.Use("Cloth", "Afternoon/" + room + "/Floor/Boards");
+                Sweep(player, room);
             },
             Is(room + "Floor", "Clean")};
 }

@@ -54,15 +54,6 @@ void CheckInventory(Player& player) {
     if (const std::string fault = InventoryFault(); !fault.empty()) throw std::runtime_error(fault);
 }
 
-bool IsDone(const StoryStep& step) {
-    try {
-        return step.done && step.done();
-    } catch (const std::runtime_error&) {
-        // It asks after an object of a scene that has been left.
-        return false;
-    }
-}
-
 void PlayStep(Player& player, const StoryStep& step) {
     try {
         step.play(player);
@@ -73,6 +64,13 @@ void PlayStep(Player& player, const StoryStep& step) {
         throw std::runtime_error(fmt::format("Step '{}': {}", step.name, error.what()));
     }
     player.Look(step.name);
+}
+
+/// Whether the story is past the step: it is done, or it has no done-test and the next step that has one is done.
+bool IsBehind(const Chapter& chapter, size_t index) {
+    const auto next = std::ranges::find_if(chapter.steps | std::views::drop(index),
+                                           [](const StoryStep& step) { return static_cast<bool>(step.done); });
+    return next != chapter.steps.end() && IsDone(*next);
 }
 
 /// Keeps each distinct save that the game writes, and has it write one whenever quitting would leave a new one.
@@ -137,9 +135,19 @@ std::string Summary(const std::string& text) {
 
 }  // namespace
 
+bool IsDone(const StoryStep& step) {
+    try {
+        return step.done && step.done();
+    } catch (const std::runtime_error&) {
+        // It asks after an object of a scene that has been left.
+        return false;
+    }
+}
+
 void PlaySteps(Player& player, const Chapter& chapter, size_t first, bool skipDone) {
-    for (const StoryStep& step : chapter.steps | std::views::drop(first)) {
-        if (!skipDone || !IsDone(step)) PlayStep(player, step);
+    for (size_t index = first; index < chapter.steps.size(); ++index) {
+        if (skipDone && IsBehind(chapter, index)) continue;
+        PlayStep(player, chapter.steps[index]);
     }
 }
 

@@ -20,7 +20,11 @@ struct Chapter {
     std::vector<StoryStep> steps;
 };
 
-/// Plays the steps from `first` on. With `skipDone` those that are done already are left out.
+/// Whether the step's done-test holds. One that has none is never done.
+bool IsDone(const StoryStep& step);
+
+/// Plays the steps from `first` on. With `skipDone` those that the story is past are left out: a step that is done, and
+/// one without a done-test whose next step with one is done.
 void PlaySteps(Player& player, const Chapter& chapter, size_t first = 0, bool skipDone = false);
 
 /// One test's share of a chapter.

@@ -32,6 +32,14 @@ std::vector<std::string> CapturedLog::Lines() const {
     return texts;
 }
 
+std::vector<std::string> CapturedLog::Unexpected() const {
+    std::vector<std::string> texts;
+    for (const Line& line : lines) {
+        if (line.unexpected) texts.push_back(line.text);
+    }
+    return texts;
+}
+
 void CapturedLog::Clear() {
     std::map<std::string, int> unexpected;
     for (const Line& line : lines) {

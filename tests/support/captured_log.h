@@ -20,6 +20,8 @@ public:
     /// Whether a line has this text in it. Every such line is excused.
     testing::AssertionResult Contains(std::string_view text);
     std::vector<std::string> Lines() const;
+    /// The warnings and errors that nobody has asked about yet.
+    std::vector<std::string> Unexpected() const;
     void Clear();
 
 private:

@@ -252,6 +252,10 @@ std::vector<std::string> TestGame::LogLines() const {
     return parts->log.Lines();
 }
 
+std::vector<std::string> TestGame::UnexpectedLines() const {
+    return parts->log.Unexpected();
+}
+
 void TestGame::ClearLog() {
     parts->log.Clear();
 }

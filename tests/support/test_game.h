@@ -129,6 +129,8 @@ public:
     testing::AssertionResult Logged(std::string_view text);
     /// Every line, of any level, since the last `ClearLog`.
     std::vector<std::string> LogLines() const;
+    /// The warnings and errors that would fail the test, so far.
+    std::vector<std::string> UnexpectedLines() const;
     void ClearLog();
 
     /// For posting raw events, such as a second finger.
