@@ -8,7 +8,7 @@ namespace Brackwood {
 void Component::SetEnabled(bool value) {
     if (enabled == value) return;
     enabled = value;
-    World::NoteChange();
+    World::NoteChange(*owner);
     SyncEnabled();
 }
 
@@ -40,7 +40,7 @@ void Component::SyncEnabled() {
     const bool due = created && !dying && IsActiveAndEnabled();
     if (due == running) return;
     running = due;
-    World::NoteChange();
+    World::NoteChange(*owner);
     RunStep(due ? &Component::OnEnable : &Component::OnDisable);
 }
 

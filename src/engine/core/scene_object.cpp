@@ -33,8 +33,8 @@ void SceneObject::SetActive(bool value) {
 
 void SceneObject::SyncActive() {
     const World::ChangeList changed;
+    World::NoteChange(*this);
     CollectActivityChanges(changed.components);
-    World::NoteChange();
     World::RunActivitySteps(changed.components);
 }
 
@@ -42,6 +42,7 @@ void SceneObject::CollectActivityChanges(std::vector<Component*>& changed) {
     const bool shown = active && !dying && parent && parent->activeInHierarchy;
     if (shown == activeInHierarchy) return;
     activeInHierarchy = shown;
+    changeStampBelow = World::HierarchyStamp();
     for (const auto& component : components) changed.push_back(component.get());
     for (const auto& child : children) child->CollectActivityChanges(changed);
 }
@@ -65,6 +66,7 @@ void SceneObject::SetParent(const Ref<SceneObject>& newParent, bool keepWorldPla
 }
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {
+    World::NoteChange(*parent);
     const auto place = parent->children.begin() + SiblingIndex();
     auto self = std::move(*place);
     parent->children.erase(place);
@@ -82,7 +84,7 @@ SceneObject& SceneObject::Adopt(std::unique_ptr<SceneObject> child) {
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     Component* attached = components.emplace_back(std::move(component)).get();
     attached->owner = this;
-    World::NoteChange();
+    World::NoteChange(*this);
     if (activeInHierarchy) World::RunActivitySteps({attached});
 }
 
@@ -116,7 +118,7 @@ void SceneObject::SetSiblingIndex(int index) {
     if (dying) return;
     auto self = Detach();
     parent->children.insert(parent->children.begin() + std::clamp(index, 0, parent->ChildCount()), std::move(self));
-    World::NoteChange();
+    World::NoteChange(*this);
 }
 
 void SceneObject::SetLocalPosition(Vec3 value) {

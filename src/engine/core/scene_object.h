@@ -77,6 +77,9 @@ public:
     Vec3 ToLocal(Vec3 worldPoint) const;
     /// Changes whenever the world transform does.
     std::uint32_t TransformStamp() const { return transformStamp; }
+    /// The hierarchy stamp of the last change on or below this object: something came, went, was shown, hidden,
+    /// enabled, disabled or reordered. Lets a system that watches one branch pass over changes elsewhere.
+    std::uint64_t ChangeStampBelow() const { return changeStampBelow; }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
@@ -159,6 +162,7 @@ private:
     Vec3 localScale{1};
     std::uint32_t transformStamp = 1;
     mutable std::uint32_t matrixStamp = 0;
+    std::uint64_t changeStampBelow = 0;
     mutable Mat4 worldMatrix{1};
 };
 

@@ -57,8 +57,9 @@ std::uint64_t World::HierarchyStamp() {
     return Service<State>().stamp;
 }
 
-void World::NoteChange() {
-    ++Service<State>().stamp;
+void World::NoteChange(SceneObject& where) {
+    const std::uint64_t stamp = ++Service<State>().stamp;
+    for (SceneObject* object = &where; object; object = object->parent) object->changeStampBelow = stamp;
 }
 
 Ref<SceneObject> World::Create(std::string name, const Ref<SceneObject>& parent) {
@@ -107,11 +108,11 @@ void World::DestroyScene() {
 void World::WakeScene(SceneObject& holder) {
     SceneObject& root = Root();
     const ChangeList changed;
+    NoteChange(root);
     for (auto& object : std::exchange(holder.children, {})) {
         object->parent = &root;
         root.children.emplace_back(std::move(object))->CollectActivityChanges(changed.components);
     }
-    NoteChange();
     RunActivitySteps(changed.components);
 }
 
@@ -130,8 +131,8 @@ void World::DestroyObjects(const std::vector<Ref<SceneObject>>& objects) {
         if (!object || object->dying) continue;
         tops.push_back(object.Get());
         mark(*object, mark);
+        NoteChange(*object);
     }
-    NoteChange();
 
     // Handles stay good through these steps, so that the dying can still take leave of each other.
     RunActivitySteps(components);
@@ -140,7 +141,6 @@ void World::DestroyObjects(const std::vector<Ref<SceneObject>>& objects) {
     for (Component* component : components) component->ReleaseHandles();
     for (SceneObject* object : doomed) object->ReleaseHandles();
     for (SceneObject* top : tops) Service<State>().destroyed.push_back(top->Detach());
-    NoteChange();
 }
 
 void World::DestroyComponent(Component& component) {
@@ -150,11 +150,11 @@ void World::DestroyComponent(Component& component) {
     component.RunDestroyStep();
     component.ReleaseHandles();
 
-    auto& siblings = component.owner->components;
-    const auto place = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
+    SceneObject& owner = *component.owner;
+    const auto place = std::ranges::find(owner.components, &component, &std::unique_ptr<Component>::get);
     Service<State>().destroyed.push_back(std::move(*place));
-    siblings.erase(place);
-    NoteChange();
+    owner.components.erase(place);
+    NoteChange(owner);
 }
 
 void Destroy(const Ref<SceneObject>& object) {

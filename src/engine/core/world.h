@@ -70,7 +70,8 @@ private:
     };
 
     static SceneObject& Root();
-    static void NoteChange();
+    /// Notes a change at `where`, for it and each object above it.
+    static void NoteChange(SceneObject& where);
     static void RunActivitySteps(const std::vector<Component*>& changed);
     static void DestroyObjects(const std::vector<Ref<SceneObject>>& objects);
     static void DestroyComponent(Component& component);

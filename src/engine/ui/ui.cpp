@@ -74,11 +74,19 @@ bool IsTyping() {
 void UpdateLayout() {
     State& state = Service<State>();
     UIChanges& changes = Service<UIChanges>();
-    const bool rebuilt = state.laidOutStamp != World::HierarchyStamp();
+    // Only a change in a canvas's own branch, or under a stack, moves anything: a flame that flickers elsewhere
+    // in the world leaves the UI alone.
+    const auto changedBelow = [&state](const Component* component) {
+        return component->Owner()->ChangeStampBelow() > state.laidOutStamp;
+    };
+    bool rebuilt = false;
     for (UICanvas* canvas : Service<DrawOrder>().RootCanvases()) {
         canvas->FitScreen();
-        if (rebuilt) UIRect::Of(*canvas->Owner()).Place();
+        if (!changedBelow(canvas)) continue;
+        UIRect::Of(*canvas->Owner()).Place();
+        rebuilt = true;
     }
+    rebuilt = rebuilt || std::ranges::any_of(state.stacks.Get(), changedBelow);
     for (UILayoutRule* rule : state.rules.Get()) changes.sizes |= rule->TakeChange();
     if (!rebuilt && !changes.sizes) return;
 

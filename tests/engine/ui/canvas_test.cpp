@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/service.h"
+#include "engine/core/world.h"
 #include "engine/scene/instantiate.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/ui_changes.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_tweens.h"
@@ -48,6 +51,7 @@ protected:
 
     static std::vector<std::string> Names(const std::vector<UIHit>& hits) {
         std::vector<std::string> names;
+        names.reserve(hits.size());
         for (const UIHit& hit : hits) names.push_back(hit.object->Name());
         return names;
     }
@@ -112,6 +116,29 @@ TEST_F(Canvas, AStackArrangesOnDemandAndFreezesWhenDisabled) {
     game.Find("A")->SetActive(false);
     game.Step();
     EXPECT_THAT(second->Size(), IsNear(100, 270));
+}
+
+TEST_F(Canvas, OnlyAChangeUnderACanvasLaysItOutAgain) {
+    // A flame out in the world, and a lamp beside the canvas on the same rig, blink on and off.
+    const auto flame = World::Create("Flame");
+    const auto lamp = World::Create("Lamp", game.Find("Rig"));
+    game.Step();
+    const int work = Service<UIChanges>().layoutWork;
+    for (int frame = 0; frame < 4; ++frame) {
+        flame->SetActive(frame % 2 == 1);
+        lamp->SetActive(frame % 2 == 1);
+        game.Step();
+    }
+    EXPECT_EQ(Service<UIChanges>().layoutWork, work);
+
+    const auto second = game.Get<UIRect>("B");
+    game.Find("A")->SetActive(false);
+    game.Step();
+    EXPECT_GT(Service<UIChanges>().layoutWork, work);
+    EXPECT_THAT(second->AnchoredPosition(), IsNear(50, -20));
+    game.Find("A")->SetActive(true);
+    game.Step();
+    EXPECT_THAT(second->AnchoredPosition(), IsNear(50, -90));
 }
 
 TEST_F(Canvas, ACrossFadeRunsInRealTimeApartFromTheColour) {
