@@ -25,10 +25,6 @@ Tween AnchoredMove(const Ref<UIRect>& rect, Vec2 goal, float seconds) {
         [rect](Vec3 now) { rect->SetAnchoredPosition(Vec2(now)); }, Vec3(goal, 0), seconds);
 }
 
-Tween AnchoredMoveX(const Ref<UIRect>& rect, float goal, float seconds) {
-    return AnchoredMoveAlong(rect, 0, goal, seconds);
-}
-
 Tween AnchoredMoveY(const Ref<UIRect>& rect, float goal, float seconds) {
     return AnchoredMoveAlong(rect, 1, goal, seconds);
 }
