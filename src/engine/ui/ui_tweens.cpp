@@ -29,10 +29,4 @@ Tween AnchoredMoveY(const Ref<UIRect>& rect, float goal, float seconds) {
     return AnchoredMoveAlong(rect, 1, goal, seconds);
 }
 
-Tween Resize(const Ref<UIRect>& rect, Vec2 goal, float seconds) {
-    return Vector(
-        rect, [rect] { return Vec3(rect->Size(), 0); }, [rect](Vec3 now) { rect->SetSize(Vec2(now)); }, Vec3(goal, 0),
-        seconds);
-}
-
 }  // namespace Brackwood::Tweens
