@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <numbers>
 #include <random>
 
 #include "engine/core/service.h"
@@ -35,11 +34,6 @@ float Range(Vec2 range) {
 
 int Range(int from, int to) {
     return to <= from ? from : std::uniform_int_distribution(from, to - 1)(Source());
-}
-
-Vec2 InsideUnitCircle() {
-    const float angle = Value() * 2 * std::numbers::pi_v<float>;
-    return Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(Value());
 }
 
 std::string Guid() {

@@ -17,7 +17,6 @@ float Range(Vec2 range);
 int Range(int from, int to);
 /// 0..1.
 float Value();
-Vec2 InsideUnitCircle();
 /// 36 characters: lower-case hexadecimal groups 8-4-4-4-12.
 std::string Guid();
 

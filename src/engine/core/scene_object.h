@@ -69,7 +69,6 @@ public:
     /// The product of the local scales from the root down.
     Vec3 WorldScale() const;
     Vec3 Right() const { return Rotation() * Vec3(1, 0, 0); }
-    Vec3 Up() const { return Rotation() * Vec3(0, 1, 0); }
     Vec3 Forward() const { return Rotation() * Vec3(0, 0, 1); }
 
     const Mat4& WorldMatrix() const;

@@ -22,7 +22,6 @@ public:
 
     /// Call once an OpenGL ES 3 context is current. It must stay so until the services are gone.
     void Start();
-    bool IsDrawing() const { return painter != nullptr; }
 
     /// Draws the screen. Below the highest quality level the world has fewer pixels; the overlay is always sharp.
     void DrawFrame();

@@ -30,10 +30,6 @@ Vec2 Sprite::PixelSize() const {
     return texture ? Vec2(texture->Width(), texture->Height()) : Vec2(0);
 }
 
-float Sprite::PixelsPerUnit() const {
-    return PixelSize().x / size.x;
-}
-
 Rect Sprite::LocalRect() const {
     return {-pivot * size, (1.0f - pivot) * size};
 }

@@ -23,7 +23,6 @@ public:
     /// In world units.
     Vec2 Size() const { return size; }
     Vec2 PixelSize() const;
-    float PixelsPerUnit() const;
     /// 0..1 from the bottom left.
     Vec2 Pivot() const { return pivot; }
     /// What the sprite covers, in world units from its pivot.

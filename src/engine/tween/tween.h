@@ -112,7 +112,6 @@ Tween Colour(const Ref<Object>& target, std::function<Color()> get, std::functio
              float seconds);
 
 Tween Move(const Ref<SceneObject>& object, Vec3 goal, float seconds);
-Tween MoveX(const Ref<SceneObject>& object, float goal, float seconds);
 Tween MoveY(const Ref<SceneObject>& object, float goal, float seconds);
 Tween LocalMove(const Ref<SceneObject>& object, Vec3 goal, float seconds);
 Tween LocalMoveX(const Ref<SceneObject>& object, float goal, float seconds);

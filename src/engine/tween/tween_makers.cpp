@@ -126,10 +126,6 @@ Tween Move(const Ref<SceneObject>& object, Vec3 goal, float seconds) {
     return Timeline::Play(OfTransform(object, &SceneObject::Position, &SceneObject::SetPosition, goal, seconds));
 }
 
-Tween MoveX(const Ref<SceneObject>& object, float goal, float seconds) {
-    return OfAxis(object, &SceneObject::Position, &SceneObject::SetPosition, 0, goal, seconds);
-}
-
 Tween MoveY(const Ref<SceneObject>& object, float goal, float seconds) {
     return OfAxis(object, &SceneObject::Position, &SceneObject::SetPosition, 1, goal, seconds);
 }

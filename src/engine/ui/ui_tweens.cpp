@@ -25,18 +25,8 @@ Tween AnchoredMove(const Ref<UIRect>& rect, Vec2 goal, float seconds) {
         [rect](Vec3 now) { rect->SetAnchoredPosition(Vec2(now)); }, Vec3(goal, 0), seconds);
 }
 
-Tween AnchoredMoveX(const Ref<UIRect>& rect, float goal, float seconds) {
-    return AnchoredMoveAlong(rect, 0, goal, seconds);
-}
-
 Tween AnchoredMoveY(const Ref<UIRect>& rect, float goal, float seconds) {
     return AnchoredMoveAlong(rect, 1, goal, seconds);
-}
-
-Tween Resize(const Ref<UIRect>& rect, Vec2 goal, float seconds) {
-    return Vector(
-        rect, [rect] { return Vec3(rect->Size(), 0); }, [rect](Vec3 now) { rect->SetSize(Vec2(now)); }, Vec3(goal, 0),
-        seconds);
 }
 
 }  // namespace Brackwood::Tweens

@@ -10,8 +10,6 @@ namespace Brackwood::Tweens {
 
 Tween Fade(const Ref<UIGroup>& group, float alpha, float seconds);
 Tween AnchoredMove(const Ref<UIRect>& rect, Vec2 goal, float seconds);
-Tween AnchoredMoveX(const Ref<UIRect>& rect, float goal, float seconds);
 Tween AnchoredMoveY(const Ref<UIRect>& rect, float goal, float seconds);
-Tween Resize(const Ref<UIRect>& rect, Vec2 goal, float seconds);
 
 }  // namespace Brackwood::Tweens
