@@ -1,5 +1,7 @@
 #include "engine/platform/simulated_platform.h"
 
+#include <GLES3/gl3.h>
+
 #include "engine/platform/gl_window.h"
 
 namespace Brackwood {
@@ -31,6 +33,10 @@ void SimulatedPlatform::PollEvents(std::vector<PlatformEvent>& events) {
     }
     events.insert(events.end(), posted.begin(), posted.end());
     posted.clear();
+}
+
+void SimulatedPlatform::Present() {
+    if (window) glFinish();
 }
 
 void SimulatedPlatform::SetMode(WindowMode newMode, PixelSize size) {

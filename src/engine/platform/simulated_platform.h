@@ -57,8 +57,9 @@ public:
     void SetMode(WindowMode newMode, PixelSize size) override;
     bool HasGraphics() const override { return simulation.graphics; }
     bool WantsPicture() const override { return simulation.graphics && wantsPicture; }
-    /// The picture stays where it can be read.
-    void Present() override {}
+    /// The picture stays where it can be read. The frame is finished as a swap would finish it: a driver that is
+    /// never told that a frame is over keeps every frame's queued work, and with it every buffer that was replaced.
+    void Present() override;
 
     SoundOutput Sound() const override { return simulation.sound; }
     const DeviceDescription& Description() const override { return description; }
