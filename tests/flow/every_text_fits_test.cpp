@@ -128,8 +128,8 @@ TEST_P(EveryText, FitsTheCards) {
         const auto label = LabelOn(card);
         for (Ref<SceneObject> shown = label->Owner(); shown; shown = shown->Parent()) shown->SetActive(true);
         for (const char* term : {"Card/Morning", "Card/Afternoon", "Card/Evening", "Card/Night", "Card/DayOne",
-                                 "Card/DayTwo", "Card/DayThree", "Card/PreparingBreakfast", "Card/WakingBerthold",
-                                 "Card/DustAndCandles", "Card/TeaAndDinner", "Card/TheWatch"}) {
+                                 "Card/DayTwo", "Card/DayThree", "Card/BrackwoodHouse", "Card/PreparingBreakfast",
+                                 "Card/WakingBerthold", "Card/DustAndCandles", "Card/TeaAndDinner", "Card/TheWatch"}) {
             Show(*label, term);
             ExpectFits(*label, term);
         }
