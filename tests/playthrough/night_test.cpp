@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <set>
 
 #include "engine/ui/text_label.h"
+#include "engine/ui/ui_image.h"
 #include "interaction/talk/ui_space_text.h"
 #include "playthrough/chapters.h"
 #include "playthrough/house_steps.h"
@@ -21,6 +23,17 @@ bool LookForAGlitch(Player& player) {
     player.Look("the hall");
     const auto twins = player.Find("Night/Watch/Hall/Glitches")->Children();
     return std::ranges::any_of(twins, [](const auto& twin) { return twin->IsActiveInHierarchy(); });
+}
+
+/// The flicker that a wrong answer sets off, as far as the overlay shows it.
+bool ScreenFlickersAfter(Player& player, double seconds) {
+    player.Wait(seconds);
+    bool shown = false;
+    for (int frame = 0; frame < 12; ++frame) {
+        player.Wait(0.05);
+        shown |= player.Get<UIImage>("/Gameplay/Mood/Veils/Overlay")->color.a > 0;
+    }
+    return shown;
 }
 
 /// They are put out from the right.
@@ -130,6 +143,8 @@ TEST(WatchingGame, IsWonFromWhatIsShownAfterAMistakeWhateverTheSeed) {
         Answer(player, !LookForAGlitch(player));
         EXPECT_TRUE(player.IsShown("Night/Watch/HallClose/Fright"));
         EXPECT_EQ(CandlesLit(player), 3);
+        // The fright's own scare must not cut the three seconds short.
+        EXPECT_TRUE(ScreenFlickersAfter(player, 2));
 
         WatchUntil(player, 1);
         player.WaitForSilence();
