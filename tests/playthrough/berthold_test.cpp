@@ -1,5 +1,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
+#include "engine/localisation/localised_string.h"
+#include "engine/ui/text_label.h"
 #include "interaction/interactables/drags/peekhole_rotate_interactable.h"
 #include "interaction/talk/ui_space_text.h"
 #include "playthrough/chapters.h"
@@ -317,6 +319,14 @@ TEST_F(BertholdsRoom, BreakfastCanBeMadeBackToFrontAndOnlyFullSpoonfulsCount) {
     EXPECT_FALSE(player.Reached("BertholdState", "Up"));
     Feed(player);
     EXPECT_TRUE(player.IsShown("/WardrobeWall/Berthold"));
+
+    // Once he has said where he is going, nothing shows him still in bed.
+    player.WaitUntil([] { return UISpaceText::instance->IsShowing(); }, 2);
+    EXPECT_EQ(UISpaceText::instance->talkText->Text(), LocalisedString{"Berthold/Fed"}.Text());
+    player.WaitForSilence();
+    player.WaitForControl();
+    EXPECT_TRUE(Player::InView("/BedWall"));
+    EXPECT_TRUE(player.IsShown("/BedWall/EmptyBed"));
 }
 
 TEST(DiscBox, StartsWithNoDiscAtHomeAndNoTwoThatSimplyChangePlaces) {

@@ -18,7 +18,7 @@ void Pour(Player& player, const std::string& item, const std::string& place) {
     player.Use(item, kTea + "Brewing/" + place + "Place");
 }
 
-void BrewAndServe(Player& player) {
+void Brew(Player& player) {
     Pour(player, "Kettle", "Water");
     Pour(player, "TeaCaddy", "Tea");
     Pour(player, "SugarBowl", "Sugar");
@@ -26,6 +26,10 @@ void BrewAndServe(Player& player) {
     Pour(player, "TeaMilk", "Milk");
     player.Look("the tea");
     player.WaitForSilence();
+}
+
+void BrewAndServe(Player& player) {
+    Brew(player);
     player.Touch(kTea + "Ask");
     player.Wait(0.1);
     player.Look("she reaches for it");
@@ -142,6 +146,16 @@ TEST(Teatime, RosalindAsksForTheFirstThingThatIsMissing) {
     expectWish("Sugar");
     Pour(player, "SugarBowl", "Sugar");
     expectWish("Milk");
+}
+
+TEST(Teatime, SheGaspsAsTheCupFallsInAVoiceThatTheVoicesSliderGoverns) {
+    Player player;
+    PlayUpTo(player, Evening(), "serve the first cup");
+    Brew(player);
+    player.Tap(player.Reach(kTea + "Ask"));
+    player.Wait(0.1);
+    EXPECT_TRUE(player.IsShown(kTea + "Drop"));
+    EXPECT_EQ(Player::HeardIn("voices/rosalind-gasp"), AudioGroup::Voices);
 }
 
 TEST(Teatime, TheGlueTakesOnlyWhenEveryShardFitsWhereverTheCupLies) {

@@ -142,6 +142,7 @@ TEST(WatchingGame, IsWonFromWhatIsShownAfterAMistakeWhateverTheSeed) {
         WatchUntil(player, 1);
         Answer(player, !LookForAGlitch(player));
         EXPECT_TRUE(player.IsShown("Night/Watch/HallClose/Fright"));
+        EXPECT_EQ(Player::HeardIn("voices/maid-scream"), AudioGroup::Voices);
         EXPECT_EQ(CandlesLit(player), 3);
         // The fright's own scare must not cut the three seconds short.
         EXPECT_TRUE(ScreenFlickersAfter(player, 2));
@@ -172,6 +173,13 @@ TEST(WatchingGame, TakesNoAnswerBeforeTheRulesOrWithoutALookAtTheHall) {
         EXPECT_EQ(UISpaceText::instance->talkText->Text(), LocalisedString{"Night/MaidLook"}.Text());
         EXPECT_EQ(CandlesLit(player), 3);
     }
+}
+
+TEST(Cellar, WhispersInVoicesThatTheVoicesSliderGoverns) {
+    Player player;
+    PlayUpTo(player, Night(), "see the revival");
+    EXPECT_TRUE(Player::InView("CellarView"));
+    EXPECT_EQ(Player::HeardIn("voices/whispers"), AudioGroup::Voices);
 }
 
 }  // namespace Brackwood

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/audio/audio_source.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/assets.h"
@@ -376,6 +377,15 @@ bool Player::Reached(const std::string& item, const std::string& state) {
 bool Player::HasControl() {
     if (InteractionManager::IsMenuActive() || InteractionManager::IsInCutscene()) return false;
     return CurrentView() && !CameraManager2D::instance->isTransitioning;
+}
+
+std::optional<AudioGroup> Player::HeardIn(const std::string& clip) {
+    for (const auto& source : World::FindAll<AudioSource>()) {
+        if (source->IsPlaying() && source->volume > 0 && source->Clip() && source->Clip()->Name() == clip) {
+            return source->group;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace Brackwood

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/audio/audio_group.h"
 #include "support/test_game.h"
 
 namespace Brackwood {
@@ -70,6 +71,8 @@ public:
     /// Whether the item is in the named state or a later one.
     static bool Reached(const std::string& item, const std::string& state);
     static bool HasControl();
+    /// The slider that governs the clip, while something plays it where it can be heard.
+    static std::optional<AudioGroup> HeardIn(const std::string& clip);
 
 private:
     void WalkTo(const Ref<Camera2DView>& goal);

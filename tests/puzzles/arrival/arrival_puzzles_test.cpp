@@ -1,5 +1,7 @@
 // What the playthrough does not try: the wrong moves, the interruptions and the look of a loaded game.
+#include "engine/localisation/localised_string.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/text_label.h"
 #include "interaction/interactables/drags/linear_drag_interactable.h"
 #include "interaction/interactables/pick_up_2d_interactable.h"
 #include "interaction/talk/talk_interactable.h"
@@ -126,6 +128,27 @@ TEST_F(ArrivalPuzzles, TheHorseChewsAndComesToRest) {
 
     EXPECT_EQ(bites, 6);
     EXPECT_NEAR(Angle("Jaw"), 0, 0.01f);
+}
+
+TEST_F(ArrivalPuzzles, WhatIsDroppedOnTheHorseOrTheDriverOnTheDriveReachesThem) {
+    ContinueIn("Drive", {{"Carrot", 1}, {"Coin", 1}});
+    const struct {
+        const char* item;
+        const char* onto;
+        const char* becomes;
+        const char* answer;
+    } gifts[] = {{"Carrot", "CarrotForHorse", "Eaten", "Arrival/DriverWantsFare"},
+                 {"Coin", "CoinForDriver", "Paid", "Arrival/DriverReady"}};
+    for (const auto& gift : gifts) {
+        player.WalkTo("Drive");
+        player.Use(gift.item, gift.onto);
+        player.WaitForControl();
+        EXPECT_TRUE(Player::InView("Carriage")) << gift.item;
+        EXPECT_TRUE(Player::Reached(gift.item, gift.becomes)) << gift.item;
+        player.WaitUntil([] { return UISpaceText::instance->IsShowing(); }, 2);
+        EXPECT_EQ(UISpaceText::instance->talkText->Text(), LocalisedString{gift.answer}.Text()) << gift.item;
+        player.WaitForSilence();
+    }
 }
 
 TEST_F(ArrivalPuzzles, TheCarriageLeavesEvenWhenAHintIsShowing) {
