@@ -305,21 +305,25 @@ TEST_P(DragTest, ANotchedSliderSoundsAsFastAsItMovesAndKnocksWhenCaughtAtItsEnd)
 }
 
 TEST_P(DragTest, ADialIsHeardAsFastAsItTurnsAndSnapsWhenLetGo) {
-    Load(
-        "{AudioSource: {}}, {PeekholeRotateInteractable: {rotationAxis: [0, 0, 1], freeRotation: true, myAudio: ., "
-        "snapSound: latch}}");
-    const auto source = game.Get<AudioSource>("Thing");
-    game.Press(OnCircle(0));
-    for (float degrees = 4; degrees <= 60; degrees += 4) game.MoveTo(OnCircle(degrees));
-    EXPECT_NEAR(source->volume, 0.4f, 0.05f) << "at four degrees a frame";
-    game.Wait(0.6);
-    EXPECT_EQ(source->volume, 0);
-    EXPECT_THAT(game.SoundsPlayed(), IsEmpty());
-    game.Release();
-    EXPECT_THAT(game.SoundsPlayed(), ElementsAre("effects/latch"));
-    game.Wait(0.8);
-    EXPECT_NEAR(Angle(), 90, 0.01);
-    EXPECT_EQ(source->volume, 0);
+    // Let go short of a quarter turn, it goes on turning as it snaps; let go on one, it is still at once.
+    for (const float letGoAt : {60.f, 90.f}) {
+        Load(
+            "{AudioSource: {}}, {PeekholeRotateInteractable: {rotationAxis: [0, 0, 1], freeRotation: true, "
+            "myAudio: ., snapSound: latch}}");
+        const auto source = game.Get<AudioSource>("Thing");
+        game.Press(OnCircle(letGoAt - 56));
+        for (float degrees = letGoAt - 52; degrees <= letGoAt; degrees += 4) game.MoveTo(OnCircle(degrees));
+        EXPECT_NEAR(source->volume, 0.4f, 0.05f) << "at four degrees a frame";
+        game.Wait(0.6);
+        EXPECT_EQ(source->volume, 0);
+        EXPECT_THAT(game.SoundsPlayed(), IsEmpty());
+        game.Release();
+        EXPECT_THAT(game.SoundsPlayed(), ElementsAre("effects/latch"));
+        game.Wait(0.05);
+        EXPECT_TRUE(source->IsPlaying() && source->volume > 0.5f) << "the snap is heard, let go at " << letGoAt;
+        game.Wait(0.8);
+        EXPECT_NEAR(Angle(), 90, 0.01);
+    }
 }
 
 TEST_P(DragTest, AnInsidePickUpIsLiftedThenSelectedAndVanishesWhenPlaced) {

@@ -53,7 +53,9 @@ void PeekholeRotateInteractable::OnUpdate() {
     if (isSettlingToTarget && !IsInteracting) Settle();
 
     RotationUpdated.Raise(this, std::abs(currentAngle - before));
-    if (myAudio) myAudio->volume = std::abs(lastCurrentAngle - currentAngle) / kDegreesAtFullVolume;
+    // Only while it is held: after that the source plays the snap, which would be silent on a dial let go exactly
+    // on a quarter turn.
+    if (myAudio && IsInteracting) myAudio->volume = std::abs(lastCurrentAngle - currentAngle) / kDegreesAtFullVolume;
     lastCurrentAngle = currentAngle;
 }
 
