@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/localisation/localised_string.h"
 #include "engine/ui/text_label.h"
 #include "engine/ui/ui_canvas.h"
@@ -172,6 +174,19 @@ TEST(Teatime, TheGlueTakesOnlyWhenEveryShardFitsWhereverTheCupLies) {
     EXPECT_TRUE(player.IsShown(kRug + "Mended"));
     EXPECT_LT(glm::distance(player.Find(kRug + "Mended")->Position(), player.Find(kRug + "Whole/Foot")->Position()),
               0.05f);
+}
+
+TEST(Teatime, TheSecondCupLeavesNoTeaThingsToCarryIntoDinner) {
+    Player player;
+    PlayUpTo(player, Evening(), "serve the second cup");
+    const std::array kTeaThings{"Kettle", "TeaCaddy", "SugarBowl", "TeaMilk"};
+    for (const std::string item : kTeaThings) EXPECT_TRUE(player.Holds(item)) << item;
+
+    BrewAndServe(player);
+    for (const std::string item : kTeaThings) EXPECT_FALSE(player.Holds(item)) << item;
+    player.WalkTo("Evening/ParlourView");
+    for (const std::string thing : {"Evening/ParlourView/Caddy", "Evening/ParlourView/Sugar"})
+        EXPECT_FALSE(player.IsShown(thing)) << thing;
 }
 
 TEST(Dinner, ACardHoldsSixSecondsTakesNoSecondRingAndBringsThePlayerBack) {
