@@ -13,6 +13,7 @@
 #include "engine/platform/platform.h"
 #include "engine/platform/screen_state.h"
 #include "engine/render/graphics.h"
+#include "engine/render/texture_store.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/type_registry.h"
 #include "engine/tween/tween.h"
@@ -70,7 +71,9 @@ void Application::RunFrame() {
     if (hasQuit) return;
     Time::Advance(platform.BeginFrame());
     TakeEvents();
-    Scenes::BeginFrame();
+    const bool sceneChanged = Scenes::BeginFrame();
+    // A full-screen target that only the old scene's effects drew into would otherwise stay on the device.
+    if (sceneChanged) Service<TextureStore>().DropTargets();
 
     UI::ProcessInput();
     World::RunStarts();

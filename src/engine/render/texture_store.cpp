@@ -136,6 +136,12 @@ void TextureStore::Release(TextureData& texture) {
     std::erase(tracked, &texture);
 }
 
+void TextureStore::DropTargets() {
+    for (std::size_t index = tracked.size(); index-- > 0;) {
+        if (tracked[index]->source == Source::Target) Release(*tracked[index]);
+    }
+}
+
 void TextureStore::EndFrame() {
     std::size_t uploaded = 0;
     for (TextureData* texture : tracked) {

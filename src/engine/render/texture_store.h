@@ -58,6 +58,9 @@ public:
     /// Binds a render texture as the framebuffer, at the given size.
     void BindTarget(TextureData& texture, glm::ivec2 size);
     void Release(TextureData& texture);
+    /// Takes every render target off the device. A target's pixels are drawn afresh before each use, so one that is
+    /// wanted again is simply made again.
+    void DropTargets();
 
     /// Takes over what has been decoded meanwhile, and keeps to the budget.
     void EndFrame();

@@ -87,10 +87,14 @@ Event<const SceneInfo&>& Scenes::Loaded() {
     return Service<SceneState>().loaded;
 }
 
-void Scenes::BeginFrame() {
+bool Scenes::BeginFrame() {
     const auto& loads = Service<SceneState>().loads;
     const auto due = std::ranges::find_if(loads, [](const auto& load) { return load->allowActivation; });
-    if (due != loads.end()) Enter(**due);
+    if (due == loads.end()) return false;
+    // The scene's own steps may start another load, and move the list.
+    SceneLoad& load = **due;
+    Enter(load);
+    return !load.failed;
 }
 
 void Scenes::EndFrame() {

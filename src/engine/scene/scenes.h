@@ -51,8 +51,8 @@ public:
     /// Raised after the new scene's creation and enable steps.
     static Event<const SceneInfo&>& Loaded();
 
-    // For the application: first and last in a frame.
-    static void BeginFrame();
+    // For the application: first and last in a frame. True when a new scene has come in.
+    static bool BeginFrame();
     static void EndFrame();
 
 private:

@@ -166,6 +166,19 @@ TEST_F(Drawing, ASplitViewShowsTwoCameras) {
     EXPECT_EQ(At(50, 100), kBlue);
 }
 
+TEST_F(Drawing, ARenderTargetLeavesTheDeviceWithTheSceneThatDrewIntoIt) {
+    game.WriteAsset("data/target.yaml", "RenderTexture: {Aside: {}}");
+    const auto side = Add<Camera>();
+    side->targetTexture = Assets::Load<RenderTexture>("Aside");
+    const Ref<RenderTexture> target = side->targetTexture;
+    At(100, 100);
+    EXPECT_TRUE(target->IsResident());
+
+    game.LoadSceneText("[{name: Eye, position: [0, 0, -10], components: [Camera: {orthographicSize: 1}]}]");
+    At(100, 100);
+    EXPECT_FALSE(target->IsResident());
+}
+
 TEST_F(Drawing, PicturesFollowTheCameraAndAreNeverMissing) {
     game.Machine().SetWantsPicture(true);
     Service<TextureStore>().budget = 0;
