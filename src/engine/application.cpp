@@ -91,6 +91,9 @@ void Application::RunFrame() {
     hasQuit = Service<QuitFlag>().requested;
     if (hasQuit) World::NotifyQuit();
     World::FreeDestroyed();
+    // The old scene is freed now. Its memory lies scattered over the heap, and the C library would keep it resident
+    // until something else happened to fit into it.
+    if (sceneChanged) malloc_trim(0);
     platform.FinishFrame(paused ? kPausedFrameSeconds : TargetFrameSeconds());
 }
 
