@@ -24,8 +24,26 @@ struct Library {
     std::vector<fs::path> roots;
     std::vector<std::unique_ptr<Asset>> owned;
     std::map<std::pair<std::type_index, std::string>, Ref<Asset>> files;
+    /// Assets written out in place, by where they stand and what they say, so that a file read again reuses them.
+    std::map<std::string, Ref<Asset>> inlined;
     std::optional<std::map<std::string, Declaration>> declarations;
 };
+
+/// Where an asset written in place stands, and all that it says.
+void Describe(const Node& node, std::string& out) {
+    out += node.key;
+    out += ':';
+    out += node.text;
+    out += '{';
+    for (const Node& item : node.items) Describe(item, out);
+    out += '}';
+}
+
+std::string PlaceOf(const Node& entry) {
+    std::string place = (entry.file ? *entry.file : std::string()) + ':' + std::to_string(entry.line) + ':';
+    Describe(entry, place);
+    return place;
+}
 
 const TypeInfo& AssetType(const Node& entry) {
     const TypeInfo* type = Service<TypeRegistry>().Find(entry.key);
@@ -141,9 +159,13 @@ Ref<Asset> Assets::LoadOrLog(const std::string& name, const std::type_info& type
 
 Ref<Asset> Assets::FromNode(const Node& node, const std::type_info& type, FileLoader loader) {
     if (node.IsMap() && node.items.size() == 1 && !loader) {
+        // A prefab is read at every scene load, and its sounds would otherwise pile up.
+        Ref<Asset>& made = Service<Library>().inlined[PlaceOf(node.items[0])];
+        if (made) return made;
         const TypeInfo& inlineType = AssetType(node.items[0]);
         const Ref<Asset> asset = Keep(inlineType.name, inlineType.CreateAs<Asset>());
         Fill(asset, inlineType, node.items[0]);
+        made = asset;
         return asset;
     }
     const std::string& name = node.Text();

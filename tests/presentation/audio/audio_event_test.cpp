@@ -45,6 +45,19 @@ TEST_F(AudioEvents, AnOverrideSetsTheVolumeUnlessThereIsAFade) {
     EXPECT_FLOAT_EQ(source->volume, 0.8f);
 }
 
+TEST_F(AudioEvents, ASoundWrittenInPlaceIsMadeOnceHoweverOftenItsSceneIsRead) {
+    const std::string scene =
+        "[{name: A, components: [AudioEventPlayer: {myAudioEvent: {SimpleAudioEvent: {clips: [effects/alarm]}}}]},"
+        " {name: B, components: [AudioEventPlayer: {myAudioEvent: {SimpleAudioEvent: {clips: [effects/tin]}}}]}]";
+    game.LoadSceneText(scene);
+    const auto made = Assets::Loaded<SimpleAudioEvent>().size();
+    const AudioEvent* first = game.Get<AudioEventPlayer>("A")->myAudioEvent.Get();
+    EXPECT_NE(first, game.Get<AudioEventPlayer>("B")->myAudioEvent.Get());
+    for (int load = 0; load < 3; ++load) game.LoadSceneText(scene);
+    EXPECT_EQ(Assets::Loaded<SimpleAudioEvent>().size(), made);
+    EXPECT_EQ(game.Get<AudioEventPlayer>("A")->myAudioEvent.Get(), first);
+}
+
 TEST_F(AudioEvents, ChanceAndWeightsDecideWhatPlays) {
     LoadSourceWith(
         "AudioEventPlayer: {chanceToTrigger: 0.5, myAudioEvent: "
