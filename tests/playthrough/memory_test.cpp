@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "interaction/camera/camera_manager_2d.h"
 #include "playthrough/chapters.h"
 
 namespace Brackwood {
@@ -9,9 +10,10 @@ namespace {
 
 constexpr double kMostMegabytes = 350;
 /// One frame in so many is drawn: often enough that every view that a player stops at is decoded, drawn and uploaded.
+/// Every frame of a view change is drawn, as pictures come and go there, so that both days draw the same frames of it.
 constexpr int kDrawEvery = 15;
 
-/// The most memory that the process has held at once, from the kernel's own count.
+/// The most memory that the process has held at once since the count was last set back, from the kernel's own count.
 double PeakResidentMegabytes() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
@@ -20,7 +22,14 @@ double PeakResidentMegabytes() {
     throw std::runtime_error("The kernel does not say how much memory the process has held.");
 }
 
-/// Has the game draw one frame in every few.
+/// Sets the kernel's peak back to what the process holds now, so that the next peak is a day's own.
+void StartNewPeak() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5" << std::flush;
+    if (!clear) throw std::runtime_error("The kernel's peak of memory cannot be set back.");
+}
+
+/// Has the game draw one frame in every few, and each one of a view change.
 class Sampler : public Object {
 public:
     explicit Sampler(Player& player) : player(player) { player.FrameEnded().Add(this, &Sampler::Next); }
@@ -28,25 +37,39 @@ public:
     int frames = 0;
 
 private:
-    void Next() { player.Machine().SetWantsPicture(++frames % kDrawEvery == 0); }
+    void Next() {
+        const bool changing = CameraManager2D::instance && CameraManager2D::instance->isTransitioning;
+        player.Machine().SetWantsPicture(++frames % kDrawEvery == 0 || changing);
+    }
 
     Player& player;
 };
 
-/// The whole day twice over, with pictures. The second day must need no more memory than the first. It takes a minute
-/// or two, so `scripts/bench` runs it.
-TEST(Memory, TwoDaysInARowStayUnderTheFirstDaysPeak) {
+/// The whole day, and then the day again in the same game, as a player who starts anew from the end has it. The night
+/// ends by beginning another day and playing its coach ride, so the second day goes on from the arrival. The second
+/// day must need no more memory than the first. It takes a few minutes, so `scripts/bench` runs it.
+TEST(Memory, ASecondDayInTheSameGameNeedsNoMoreThanTheFirst) {
     if (std::getenv("BRACKWOOD_MEASURE_MEMORY") == nullptr) GTEST_SKIP() << "scripts/bench runs this.";
-    const Chapter day = WholeDay();
+    const Chapter firstDay = WholeDay();
+    Chapter secondDay{"SecondDay", {}, {}};
+    for (const auto chapter : {Arrival, Breakfast, Berthold, Afternoon, Evening, Night}) {
+        std::ranges::copy(chapter().steps, std::back_inserter(secondDay.steps));
+    }
+
+    Player player({.graphics = true});
+    const Sampler sampler(player);
     double peaks[2] = {};
     for (int played = 0; played < 2; ++played) {
-        // A fresh game in the same process plays the second day, so that whatever the first left behind shows.
-        Player player({.graphics = true});
-        const Sampler sampler(player);
-        day.begin(player);
-        PlaySteps(player, day);
+        StartNewPeak();
+        const int before = sampler.frames;
+        if (played == 0) {
+            firstDay.begin(player);
+            PlaySteps(player, firstDay);
+        } else {
+            PlaySteps(player, secondDay);
+        }
         peaks[played] = PeakResidentMegabytes();
-        std::printf("Peak resident memory after day %d (%d frames): %.1f MB\n", played + 1, sampler.frames,
+        std::printf("Peak resident memory on day %d (%d frames): %.1f MB\n", played + 1, sampler.frames - before,
                     peaks[played]);
     }
     EXPECT_LE(peaks[0], kMostMegabytes);
