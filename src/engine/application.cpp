@@ -13,7 +13,6 @@
 #include "engine/platform/platform.h"
 #include "engine/platform/screen_state.h"
 #include "engine/render/graphics.h"
-#include "engine/render/texture_store.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/type_registry.h"
 #include "engine/tween/tween.h"
@@ -72,8 +71,8 @@ void Application::RunFrame() {
     Time::Advance(platform.BeginFrame());
     TakeEvents();
     const bool sceneChanged = Scenes::BeginFrame();
-    // A full-screen target that only the old scene's effects drew into would otherwise stay on the device.
-    if (sceneChanged) Service<TextureStore>().DropTargets();
+    // A full-screen target and effect programs that only the old scene used would otherwise stay on the device.
+    if (sceneChanged) Service<Graphics>().ForgetScene();
 
     UI::ProcessInput();
     World::RunStarts();

@@ -20,6 +20,8 @@ public:
     void Paint(const std::function<void(DrawList&)>& drawOverlay);
     /// The same frame, drawn aside and read back.
     Picture Capture(const std::function<void(DrawList&)>& drawOverlay);
+    /// Drops the effects' programs, which are linked when first drawn.
+    void ForgetScene() { passShaders.clear(); }
 
 private:
     struct Visible {

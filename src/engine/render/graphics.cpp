@@ -36,6 +36,11 @@ std::optional<Picture> Graphics::CaptureScreen() {
     return picture;
 }
 
+void Graphics::ForgetScene() {
+    if (painter) painter->ForgetScene();
+    Service<TextureStore>().DropTargets();
+}
+
 void Graphics::FollowCamera() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;

@@ -14,8 +14,12 @@ protected:
     static constexpr Pixel kStripe{220, 220, 220, 255};
 
     Effects() {
-        Show(Painted(200, [](int x, int) { return x >= 160 && x < 180 ? kStripe : kWall; }));
+        Show(StripedWall());
         Neutralise();
+    }
+
+    static Picture StripedWall() {
+        return Painted(200, [](int x, int) { return x >= 160 && x < 180 ? kStripe : kWall; });
     }
 
     void Neutralise() {
@@ -92,6 +96,18 @@ TEST_F(Effects, LensesBendAndPartThePicture) {
     EXPECT_GT(StripeEdge(&Pixel::r), edge);
     EXPECT_EQ(StripeEdge(&Pixel::g), edge);
     EXPECT_LT(StripeEdge(&Pixel::b), edge);
+}
+
+TEST_F(Effects, AreDrawnAgainInTheNextScene) {
+    game.WriteAsset("stripe.png", StripedWall().EncodePng());
+    const std::string scene =
+        "[{name: Eye, position: [0, 0, -10], components: [Camera: {orthographicSize: 1}]},"
+        " {name: Wall, components: [SpriteRenderer: {sprite: stripe.png}]},"
+        " {name: Mood, components: [PostVolume: {chromaticAberration: {intensity: 1}}]}]";
+    for (int load = 0; load < 2; ++load) {
+        game.LoadSceneText(scene);
+        EXPECT_GT(StripeEdge(&Pixel::r), StripeEdge(&Pixel::g)) << "load " << load;
+    }
 }
 
 TEST_F(Effects, GrainMovesAndItsResponseSparesWhatIsBright) {
