@@ -3,6 +3,7 @@
 #include <regex>
 #include <sstream>
 
+#include "devtools/replay/replay_recorder.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui_canvas.h"
 #include "interaction/camera/camera_2d_view.h"
@@ -118,6 +119,26 @@ TEST(StartScreen, StartingOverFromItsOwnMenuOffersANewGame) {
     game.Wait(1);
     game.Tap("Accept");
     WaitForScene(game, "D1_Intro");
+}
+
+TEST(StartScreen, ANewGameBeginsTheTestersReplayLogAfresh) {
+    MenuGame game;
+    game.EnterRoom();
+    game.Tap("Doorway");
+    const auto recorder = TestGame::Get<ReplayRecorder>();
+    ASSERT_FALSE(recorder->Steps().empty());
+
+    game.Choose("MenuButton");
+    game.Choose("NewGame");
+    game.Tap(game.On("ResetPopup", "Confirm"));
+    game.Wait(4);
+    game.Tap("Start");
+    game.Wait(1);
+    EXPECT_FALSE(recorder->Steps().empty()) << "nothing is lost before the new game begins";
+    const int begun = Time::Frame();
+    game.Tap("Accept");
+    WaitForScene(game, "D1_Intro");
+    for (const ReplayStep& step : recorder->Steps()) EXPECT_GE(step.frame, begun) << step.message;
 }
 
 }  // namespace

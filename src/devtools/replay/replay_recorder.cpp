@@ -5,6 +5,7 @@
 #include "engine/platform/files.h"
 #include "engine/scene/type.h"
 #include "interaction/interactables/interactable_base.h"
+#include "menus/start/start_screen_manager.h"
 
 namespace Brackwood {
 
@@ -17,6 +18,11 @@ void ReplayRecorder::Describe(Type<ReplayRecorder>& type) {
         .Field("causeRetainSeconds", &Self::causeRetainSeconds)
         .Operation("ClearLog", &Self::ClearLog)
         .Operation("SaveJsonTo", &Self::SaveJsonTo);
+}
+
+void ReplayRecorder::OnCreate() {
+    // A log that ran on into another game could not be played back to either.
+    StartScreenManager::NewGameBegun().Add(this, &ReplayRecorder::ClearLog);
 }
 
 void ReplayRecorder::ClearLog() {

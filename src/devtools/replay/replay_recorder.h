@@ -11,6 +11,7 @@ class ReplayRecorder : public StateWatcher {
 public:
     static void Describe(Type<ReplayRecorder>& type);
 
+    /// The steps of this game: a new game begins the log afresh.
     const std::vector<ReplayStep>& Steps() const { return _steps; }
     void ClearLog();
     std::string GetJson() const;
@@ -24,6 +25,7 @@ public:
     float causeRetainSeconds = 0.35f;
 
 private:
+    void OnCreate() override;
     bool WatchesItems() const override { return captureItemDefinitionChanges; }
     bool WatchesPuzzles() const override { return capturePuzzleStepChanges; }
     void OnChange(ReplayStep step) override;

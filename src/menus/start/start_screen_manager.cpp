@@ -1,5 +1,6 @@
 #include "menus/start/start_screen_manager.h"
 
+#include "engine/core/service.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/type.h"
 #include "engine/ui/localised_text.h"
@@ -14,6 +15,10 @@
 namespace Brackwood {
 
 namespace {
+
+struct Notices {
+    Event<> newGameBegun;
+};
 
 void SetPressable(const Ref<UIButton>& button, bool pressable) {
     if (button) button->SetInteractable(pressable);
@@ -62,6 +67,10 @@ void StartScreenManager::OnStart() {
 
     if (InteractionManager::instance)
         InteractionManager::instance->SetInteractionMode(E_InteractionMode::Cutscene, false);
+}
+
+Event<>& StartScreenManager::NewGameBegun() {
+    return Service<Notices>().newGameBegun;
 }
 
 void StartScreenManager::RefreshStartButtonState() {
@@ -148,6 +157,7 @@ bool StartScreenManager::CanLoadTarget() const {
 void StartScreenManager::LoadTargetScene() {
     if (isLoadingTargetScene || !CanLoadTarget()) return;
     isLoadingTargetScene = true;
+    if (!continueFromSave) NewGameBegun().Raise();
     TitleFrameUIManager::instance->LoadSceneWithFadeOnly(targetSceneName, continueFromSave);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/localisation/localised_string.h"
 #include "engine/tween/tween.h"
 #include "state/bkwd_scenes.h"
@@ -21,6 +22,9 @@ public:
 
     /// Looks at the save again, and relabels the button.
     void RefreshStartButtonState();
+
+    /// Raised as a new game sets out for its first scene; not for a continue.
+    static Event<>& NewGameBegun();
 
     Ref<GameSettings> gameSettings;
     GameScene introScene = GameScene::Intro;
