@@ -27,13 +27,22 @@ struct Png : png_image {
     /// Negative, since a file holds the top row first.
     png_int_32 RowStride() const { return -static_cast<png_int_32>(width * sizeof(Pixel)); }
 
-    Picture FinishReading(std::string_view what) {
+    /// A picture of the file's size, to read into.
+    Picture Room(std::string_view what) {
         if (width > kLargestSide || height > kLargestSide) {
             throw std::runtime_error(fmt::format("{}: the picture is too large", what));
         }
         format = PNG_FORMAT_RGBA;
-        Picture picture(static_cast<int>(width), static_cast<int>(height));
+        return {static_cast<int>(width), static_cast<int>(height)};
+    }
+
+    void ReadInto(Picture& picture, std::string_view what) {
         Check(png_image_finish_read(this, nullptr, picture.Pixels().data(), RowStride(), nullptr), what);
+    }
+
+    Picture FinishReading(std::string_view what) {
+        Picture picture = Room(what);
+        ReadInto(picture, what);
         return picture;
     }
 };
@@ -62,9 +71,7 @@ Picture::Picture(int width, int height, Pixel fill) : width(width), height(heigh
 }
 
 Picture Picture::Load(const std::filesystem::path& file) {
-    Png png;
-    png.Check(png_image_begin_read_from_file(&png, file.c_str()), file.string());
-    return png.FinishReading(file.string());
+    return PngReading(file).Finish();
 }
 
 Picture Picture::DecodePng(std::string_view bytes) {
@@ -109,6 +116,26 @@ const Pixel& Picture::At(int x, int y) const {
 
 Pixel& Picture::At(int x, int y) {
     return const_cast<Pixel&>(std::as_const(*this).At(x, y));
+}
+
+struct PngReading::Reader {
+    Png png;
+    std::string what;
+};
+
+PngReading::PngReading(const std::filesystem::path& file) : reader(std::make_unique<Reader>()) {
+    reader->what = file.string();
+    reader->png.Check(png_image_begin_read_from_file(&reader->png, file.c_str()), reader->what);
+    picture = reader->png.Room(reader->what);
+}
+
+PngReading::~PngReading() = default;
+
+Picture PngReading::Finish() {
+    if (!reader) throw std::logic_error("a PNG file is read once");
+    const std::unique_ptr<Reader> finishing = std::move(reader);
+    finishing->png.ReadInto(picture, finishing->what);
+    return std::move(picture);
 }
 
 }  // namespace Brackwood

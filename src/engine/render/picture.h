@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -53,6 +54,23 @@ private:
     int width = 0;
     int height = 0;
     std::vector<Pixel> pixels;
+};
+
+/// A PNG file read in two halves: its size, with room for its pixels, at once; its pixels later, on any one thread.
+class PngReading {
+public:
+    /// Throws if the file is missing, not a PNG or too large.
+    explicit PngReading(const std::filesystem::path& file);
+    PngReading(const PngReading&) = delete;
+    ~PngReading();
+
+    /// Throws if the file is damaged. Call it once.
+    Picture Finish();
+
+private:
+    struct Reader;
+    std::unique_ptr<Reader> reader;
+    Picture picture;
 };
 
 }  // namespace Brackwood

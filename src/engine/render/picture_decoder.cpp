@@ -15,15 +15,24 @@ PreparedPicture::PreparedPicture(Picture source) : picture(std::move(source)), p
     }
 }
 
+DecodeJob::DecodeJob(const std::filesystem::path& file) {
+    try {
+        reading.emplace(file);
+    } catch (const std::exception& fault) {
+        error = fault.what();
+    }
+}
+
 void DecodeJob::Finish() {
     const std::scoped_lock lock(working);
     if (finished) return;
     try {
-        result = PreparedPicture(Picture::Load(file));
+        if (reading) result = PreparedPicture(reading->Finish());
     } catch (const std::exception& fault) {
-        result = PreparedPicture(Picture(1, 1));
         error = fault.what();
     }
+    reading.reset();
+    if (!error.empty()) result = PreparedPicture(Picture(1, 1));
     finished = true;
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,10 +24,11 @@ struct PreparedPicture {
     std::vector<Patch> patches;
 };
 
-/// The decoding of one file, done by whichever thread comes to it first.
+/// The decoding of one file, done by whichever thread comes to it first. The memory for its pixels is taken as the
+/// job is made, on the thread that makes it.
 class DecodeJob {
 public:
-    explicit DecodeJob(std::filesystem::path file) : file(std::move(file)) {}
+    explicit DecodeJob(const std::filesystem::path& file);
 
     /// Decodes the file, or waits for the thread that is doing so.
     void Finish();
@@ -37,7 +39,7 @@ public:
     std::string error;
 
 private:
-    std::filesystem::path file;
+    std::optional<PngReading> reading;
     std::mutex working;
     std::atomic<bool> finished = false;
 };

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/platform/screen.h"
 
 namespace Brackwood {
 namespace {
@@ -15,6 +16,12 @@ using Source = TextureData::Source;
 /// A prefetched picture is safe from the budget for long enough to outlast a view change's fade.
 constexpr std::uint64_t kGraceFrames = 90;
 constexpr std::size_t kUploadBytesPerFrame = std::size_t{8} << 20;
+/// A decoding is taken over at the end of the frames that fill this time at the target rate, after it began: time
+/// enough for a full-screen picture.
+constexpr double kDecodeSeconds = 0.1;
+constexpr int kAssumedFrameRate = 60;
+/// Pixels being decoded at once, in bytes: two full-screen pictures.
+constexpr std::size_t kDecodingBytes = std::size_t{20} << 20;
 
 std::size_t ByteSize(const TextureData& texture) {
     return sizeof(Pixel) * texture.size.x * texture.size.y;
@@ -58,6 +65,11 @@ void PinMipLevel(TextureData::Residence& device, float level) {
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_LOD, level);
 }
 
+std::uint64_t DecodeFrames() {
+    const int rate = Screen::TargetFrameRate() > 0 ? Screen::TargetFrameRate() : kAssumedFrameRate;
+    return static_cast<std::uint64_t>(std::ceil(kDecodeSeconds * rate));
+}
+
 }  // namespace
 
 TextureStore::~TextureStore() {
@@ -74,9 +86,9 @@ void TextureStore::Want(TextureData& texture) {
 void TextureStore::Prefetch(TextureData& texture) {
     if (!started || texture.source != Source::File) return;
     Want(texture);
-    if (texture.device.handle != 0 || texture.device.job) return;
-    texture.device.job = std::make_shared<DecodeJob>(texture.file);
-    decoder.Enqueue(texture.device.job);
+    if (texture.device.handle != 0 || texture.device.queued) return;
+    texture.device.queued = true;
+    queued.push_back(&texture);
 }
 
 bool TextureStore::Require(TextureData& texture) {
@@ -134,6 +146,7 @@ void TextureStore::Release(TextureData& texture) {
     if (texture.device.handle != 0) glDeleteTextures(1, &texture.device.handle);
     texture.device = {};
     std::erase(tracked, &texture);
+    std::erase(queued, &texture);
 }
 
 void TextureStore::DropTargets() {
@@ -143,15 +156,35 @@ void TextureStore::DropTargets() {
 }
 
 void TextureStore::EndFrame() {
-    std::size_t uploaded = 0;
-    for (TextureData* texture : tracked) {
-        if (uploaded >= kUploadBytesPerFrame) break;
-        if (!texture->device.job || !texture->device.job->IsFinished()) continue;
-        Upload(*texture);
-        uploaded += ByteSize(*texture);
-    }
+    TakeDecoded();
+    StartDecoding();
     Trim();
     ++frame;
+}
+
+void TextureStore::TakeDecoded() {
+    // Some were needed sooner, and decoded on the spot.
+    std::erase_if(queued, [](const TextureData* texture) { return texture->device.handle != 0; });
+    std::size_t uploaded = 0;
+    while (!queued.empty() && uploaded < kUploadBytesPerFrame) {
+        TextureData& texture = *queued.front();
+        if (!texture.device.job || frame - texture.device.decodingSince < DecodeFrames()) return;
+        queued.pop_front();
+        Upload(texture);
+        uploaded += ByteSize(texture);
+    }
+}
+
+void TextureStore::StartDecoding() {
+    std::size_t decoding = 0;
+    for (TextureData* texture : queued) {
+        if (decoding >= kDecodingBytes) return;
+        decoding += ByteSize(*texture);
+        if (texture->device.job) continue;
+        texture->device.job = std::make_shared<DecodeJob>(texture->file);
+        texture->device.decodingSince = frame;
+        decoder.Enqueue(texture->device.job);
+    }
 }
 
 void TextureStore::Trim() {

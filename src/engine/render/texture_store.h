@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -27,7 +28,11 @@ struct TextureData {
     /// The copy on the device, and the work towards it.
     struct Residence {
         TextureStore* store = nullptr;
+        /// Waiting for its turn to be decoded, or being decoded.
+        bool queued = false;
+        /// Being decoded, since the end of that frame.
         std::shared_ptr<DecodeJob> job;
+        std::uint64_t decodingSince = 0;
         std::vector<Patch> patches;
         unsigned handle = 0;
         unsigned framebuffer = 0;
@@ -38,7 +43,9 @@ struct TextureData {
 };
 
 /// Moves textures onto the graphics device as they are wanted, and drops those from files that have gone longest
-/// unwanted once there are too many.
+/// unwanted once there are too many. A prefetched picture is decoded in the background and taken over a fixed number
+/// of frames after its decoding began, waited for if need be, so that the same frames hold the same pictures however
+/// fast the machine decodes.
 class TextureStore {
 public:
     static constexpr std::size_t kDefaultBudget = std::size_t{64} << 20;
@@ -71,11 +78,15 @@ public:
 private:
     void Want(TextureData& texture);
     void Upload(TextureData& texture);
+    void TakeDecoded();
+    void StartDecoding();
     void Trim();
 
     bool started = false;
     std::uint64_t frame = 0;
     std::vector<TextureData*> tracked;
+    /// Prefetched pictures in the order asked for; those being decoded come first.
+    std::deque<TextureData*> queued;
     PictureDecoder decoder;
 };
 
