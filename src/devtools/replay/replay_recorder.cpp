@@ -26,7 +26,8 @@ void ReplayRecorder::OnCreate() {
 }
 
 void ReplayRecorder::ClearLog() {
-    _steps.clear();
+    // A whole game's steps would otherwise stay reserved, and the next game would start above the last.
+    std::vector<ReplayStep>().swap(_steps);
 }
 
 std::string ReplayRecorder::GetJson() const {
