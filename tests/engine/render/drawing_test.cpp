@@ -202,14 +202,18 @@ TEST_F(Drawing, PicturesFollowTheCameraAndAreNeverMissing) {
     EXPECT_EQ(At(100, 100), kRed);
 }
 
-TEST_F(Drawing, HiddenPicturesOfTheNextViewAreMadeReady) {
+TEST_F(Drawing, HiddenPicturesOfTheNextViewAreMadeReadyATenthOfASecondLater) {
     game.Machine().SetWantsPicture(true);
     game.WriteAsset("pose.png", Picture(64, 64, kRed).EncodePng());
     const auto pose = Add<SpriteRenderer>({40, 0, 0});
     pose->sprite = Assets::Load<Sprite>("pose.png");
     pose->Owner()->SetActive(false);
     Service<Graphics>().PrefetchAround({40, 0, -10});
-    game.WaitUntil([&] { return pose->sprite->GetTexture()->IsResident(); }, 3600);
+    // So small a picture is decoded at once, but it waits its time like any other.
+    game.Step(6);
+    EXPECT_FALSE(pose->sprite->GetTexture()->IsResident());
+    game.Step(1);
+    EXPECT_TRUE(pose->sprite->GetTexture()->IsResident());
 }
 
 TEST_F(Drawing, ADamagedPictureIsOneErrorAndTheRestIsDrawn) {
