@@ -66,6 +66,9 @@ TEST(Memory, ASecondDayInTheSameGameNeedsNoMoreThanTheFirst) {
             firstDay.begin(player);
             PlaySteps(player, firstDay);
         } else {
+            // What the harness itself keeps of the first day is not the game's.
+            player.ClearLog();
+            player.SoundsPlayed() = {};
             PlaySteps(player, secondDay);
         }
         peaks[played] = PeakResidentMegabytes();
