@@ -71,7 +71,21 @@ Picture::Picture(int width, int height, Pixel fill) : width(width), height(heigh
 }
 
 Picture Picture::Load(const std::filesystem::path& file) {
-    return PngReading(file).Finish();
+    Png png;
+    png.Check(png_image_begin_read_from_file(&png, file.c_str()), file.string());
+    return png.FinishReading(file.string());
+}
+
+void Picture::ReadFrom(const std::filesystem::path& file) {
+    const std::string what = file.string();
+    Png png;
+    png.Check(png_image_begin_read_from_file(&png, file.c_str()), what);
+    if (std::cmp_not_equal(png.width, width) || std::cmp_not_equal(png.height, height)) {
+        throw std::runtime_error(
+            fmt::format("{}: the picture is {}x{}, not {}x{} as before", what, png.width, png.height, width, height));
+    }
+    png.format = PNG_FORMAT_RGBA;
+    png.ReadInto(*this, what);
 }
 
 Picture Picture::DecodePng(std::string_view bytes) {
@@ -84,6 +98,12 @@ glm::ivec2 Picture::ReadSize(const std::filesystem::path& file) {
     Png png;
     png.Check(png_image_begin_read_from_file(&png, file.c_str()), file.string());
     return {png.width, png.height};
+}
+
+Picture Picture::RoomFor(const std::filesystem::path& file) {
+    Png png;
+    png.Check(png_image_begin_read_from_file(&png, file.c_str()), file.string());
+    return png.Room(file.string());
 }
 
 std::string Picture::EncodePng() const {
@@ -116,26 +136,6 @@ const Pixel& Picture::At(int x, int y) const {
 
 Pixel& Picture::At(int x, int y) {
     return const_cast<Pixel&>(std::as_const(*this).At(x, y));
-}
-
-struct PngReading::Reader {
-    Png png;
-    std::string what;
-};
-
-PngReading::PngReading(const std::filesystem::path& file) : reader(std::make_unique<Reader>()) {
-    reader->what = file.string();
-    reader->png.Check(png_image_begin_read_from_file(&reader->png, file.c_str()), reader->what);
-    picture = reader->png.Room(reader->what);
-}
-
-PngReading::~PngReading() = default;
-
-Picture PngReading::Finish() {
-    if (!reader) throw std::logic_error("a PNG file is read once");
-    const std::unique_ptr<Reader> finishing = std::move(reader);
-    finishing->png.ReadInto(picture, finishing->what);
-    return std::move(picture);
 }
 
 }  // namespace Brackwood

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,6 +32,13 @@ public:
     static Picture DecodePng(std::string_view bytes);
     /// The size of a PNG file's picture, read without decoding it. Throws if the file is not a PNG.
     static glm::ivec2 ReadSize(const std::filesystem::path& file);
+    /// A picture of a PNG file's size, to be filled by `ReadFrom`. Throws if the file is not a PNG or too large.
+    static Picture RoomFor(const std::filesystem::path& file);
+
+    /// Fills the picture from a PNG file of its size. Whatever the reading takes is given back before it returns, so
+    /// a reading leaves nothing behind in the heap of the thread that does it. Throws if the file is missing, damaged
+    /// or of another size.
+    void ReadFrom(const std::filesystem::path& file);
 
     std::string EncodePng() const;
     /// Writes a PNG file, and its folder if need be. Throws if it cannot.
@@ -54,23 +60,6 @@ private:
     int width = 0;
     int height = 0;
     std::vector<Pixel> pixels;
-};
-
-/// A PNG file read in two halves: its size, with room for its pixels, at once; its pixels later, on any one thread.
-class PngReading {
-public:
-    /// Throws if the file is missing, not a PNG or too large.
-    explicit PngReading(const std::filesystem::path& file);
-    PngReading(const PngReading&) = delete;
-    ~PngReading();
-
-    /// Throws if the file is damaged. Call it once.
-    Picture Finish();
-
-private:
-    struct Reader;
-    std::unique_ptr<Reader> reader;
-    Picture picture;
 };
 
 }  // namespace Brackwood

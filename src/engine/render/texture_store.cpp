@@ -102,8 +102,12 @@ void TextureStore::Upload(TextureData& texture) {
     switch (texture.source) {
         case Source::File: {
             auto job = std::move(texture.device.job);
-            if (!job) job = std::make_shared<DecodeJob>(texture.file);
-            job->Finish();
+            if (job) {
+                decoder.Await(*job);
+            } else {
+                job = std::make_unique<DecodeJob>(texture.file);
+                job->Finish();
+            }
             if (!job->error.empty()) Log::Error("Cannot show the picture {}", job->error);
             CreateFrom(texture, std::move(job->result));
             break;
@@ -142,6 +146,7 @@ void TextureStore::BindTarget(TextureData& texture, glm::ivec2 size) {
 }
 
 void TextureStore::Release(TextureData& texture) {
+    if (texture.device.job) decoder.Withdraw(*texture.device.job);
     if (texture.device.framebuffer != 0) glDeleteFramebuffers(1, &texture.device.framebuffer);
     if (texture.device.handle != 0) glDeleteTextures(1, &texture.device.handle);
     texture.device = {};
@@ -181,9 +186,9 @@ void TextureStore::StartDecoding() {
         if (decoding >= kDecodingBytes) return;
         decoding += ByteSize(*texture);
         if (texture->device.job) continue;
-        texture->device.job = std::make_shared<DecodeJob>(texture->file);
+        texture->device.job = std::make_unique<DecodeJob>(texture->file);
         texture->device.decodingSince = frame;
-        decoder.Enqueue(texture->device.job);
+        decoder.Enqueue(*texture->device.job);
     }
 }
 

@@ -31,7 +31,7 @@ struct TextureData {
         /// Waiting for its turn to be decoded, or being decoded.
         bool queued = false;
         /// Being decoded, since the end of that frame.
-        std::shared_ptr<DecodeJob> job;
+        std::unique_ptr<DecodeJob> job;
         std::uint64_t decodingSince = 0;
         std::vector<Patch> patches;
         unsigned handle = 0;
