@@ -13,6 +13,7 @@
 #include "engine/platform/platform.h"
 #include "engine/platform/screen_state.h"
 #include "engine/render/graphics.h"
+#include "engine/render/texture_store.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/type_registry.h"
 #include "engine/tween/tween.h"
@@ -27,6 +28,9 @@ constexpr double kPausedFrameSeconds = Time::kMaxFrameSeconds / 2;
 struct QuitFlag {
     bool requested = false;
 };
+
+/// Freed memory is handed back to the system once a frame has let go of this much picture memory.
+constexpr std::size_t kHandBackBytes = std::size_t{1} << 20;
 
 /// Pictures are decoded and dropped in blocks of megabytes. The C library would otherwise raise its threshold for
 /// mapping such blocks each time one is freed, keep them on its heap and never hand them back, so that the game's
@@ -90,9 +94,9 @@ void Application::RunFrame() {
     hasQuit = Service<QuitFlag>().requested;
     if (hasQuit) World::NotifyQuit();
     World::FreeDestroyed();
-    // The old scene is freed now. Its memory lies scattered over the heap, and the C library would keep it resident
-    // until something else happened to fit into it.
-    if (sceneChanged) malloc_trim(0);
+    // The old scene is freed now, or pictures were. Their memory lies scattered over the heap, and the C library would
+    // keep it resident until something else happened to fit into it.
+    if (Service<TextureStore>().TakeBytesLetGo() >= kHandBackBytes || sceneChanged) malloc_trim(0);
     platform.FinishFrame(paused ? kPausedFrameSeconds : TargetFrameSeconds());
 }
 

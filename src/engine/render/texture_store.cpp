@@ -110,6 +110,7 @@ void TextureStore::Upload(TextureData& texture) {
             }
             if (!job->error.empty()) Log::Error("Cannot show the picture {}", job->error);
             CreateFrom(texture, std::move(job->result));
+            letGo += ByteSize(texture);
             break;
         }
         case Source::Memory: CreateFrom(texture, PreparedPicture(texture.picture)); break;
@@ -146,6 +147,7 @@ void TextureStore::BindTarget(TextureData& texture, glm::ivec2 size) {
 }
 
 void TextureStore::Release(TextureData& texture) {
+    if (texture.device.handle != 0 && texture.source == Source::File) letGo += ByteSize(texture);
     if (texture.device.job) decoder.Withdraw(*texture.device.job);
     if (texture.device.framebuffer != 0) glDeleteFramebuffers(1, &texture.device.framebuffer);
     if (texture.device.handle != 0) glDeleteTextures(1, &texture.device.handle);

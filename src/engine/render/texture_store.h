@@ -4,6 +4,7 @@
 #include <deque>
 #include <filesystem>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/render/picture_decoder.h"
@@ -71,6 +72,9 @@ public:
 
     /// Takes over what has been decoded meanwhile, and keeps to the budget.
     void EndFrame();
+    /// The bytes of pictures from files that have left memory since the last call: decoded pixels, once they are on
+    /// the device, and device copies taken off.
+    std::size_t TakeBytesLetGo() { return std::exchange(letGo, 0); }
 
     /// The bytes of pictures from files beyond which unwanted ones are dropped.
     std::size_t budget = kDefaultBudget;
@@ -88,6 +92,7 @@ private:
     /// Prefetched pictures in the order asked for; those being decoded come first.
     std::deque<TextureData*> queued;
     PictureDecoder decoder;
+    std::size_t letGo = 0;
 };
 
 }  // namespace Brackwood
