@@ -38,7 +38,7 @@ std::optional<Picture> Graphics::CaptureScreen() {
 
 void Graphics::ForgetScene() {
     if (painter) painter->ForgetScene();
-    Service<TextureStore>().DropTargets();
+    Service<TextureStore>().ForgetScene();
 }
 
 void Graphics::FollowCamera() {

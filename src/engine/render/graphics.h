@@ -32,8 +32,8 @@ public:
     /// Call it when the fade of a view change begins.
     void PrefetchAround(Vec3 position);
 
-    /// Takes off the device what only the scene that has gone needed: the render targets, and the programs of the
-    /// screen effects' combinations, which its volumes chose. Each is made again when next drawn.
+    /// Takes off the device what the scene that has gone put there: the render targets, the pictures from files, and
+    /// the programs of the screen effects' combinations, which its volumes chose. Each is made again when next drawn.
     void ForgetScene();
 
     /// Adds what lies over the finished picture, in screen pixels.

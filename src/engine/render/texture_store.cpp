@@ -156,9 +156,10 @@ void TextureStore::Release(TextureData& texture) {
     std::erase(queued, &texture);
 }
 
-void TextureStore::DropTargets() {
+void TextureStore::ForgetScene() {
     for (std::size_t index = tracked.size(); index-- > 0;) {
-        if (tracked[index]->source == Source::Target) Release(*tracked[index]);
+        const Source source = tracked[index]->source;
+        if (source == Source::Target || source == Source::File) Release(*tracked[index]);
     }
 }
 
