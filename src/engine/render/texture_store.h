@@ -66,9 +66,9 @@ public:
     /// Binds a render texture as the framebuffer, at the given size.
     void BindTarget(TextureData& texture, glm::ivec2 size);
     void Release(TextureData& texture);
-    /// Takes every render target and every picture from a file off the device. A target's pixels are drawn afresh before
-    /// each use and a file can be decoded again, so one that is wanted again is simply made again. Which pictures are
-    /// held in a scene then does not hang on the scenes before it.
+    /// Takes every render target and every picture from a file off the device. A target's pixels are drawn afresh
+    /// before each use and a file can be decoded again, so one that is wanted again is simply made again. Which
+    /// pictures are held in a scene then does not hang on the scenes before it.
     void ForgetScene();
 
     /// Takes over what has been decoded meanwhile, and keeps to the budget.
