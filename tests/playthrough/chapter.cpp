@@ -54,18 +54,6 @@ void CheckInventory(Player& player) {
     if (const std::string fault = InventoryFault(); !fault.empty()) throw std::runtime_error(fault);
 }
 
-void PlayStep(Player& player, const StoryStep& step) {
-    try {
-        step.play(player);
-        if (step.done) player.WaitUntil(step.done, kLongestStepSeconds);
-        CheckInventory(player);
-    } catch (const std::exception& error) {
-        player.Look("FAILED " + step.name);
-        throw std::runtime_error(fmt::format("Step '{}': {}", step.name, error.what()));
-    }
-    player.Look(step.name);
-}
-
 /// Whether the story is past the step: it is done, or it has no done-test and the next step that has one is done.
 bool IsBehind(const Chapter& chapter, size_t index) {
     const auto next = std::ranges::find_if(chapter.steps | std::views::drop(index),
@@ -134,6 +122,18 @@ std::string Summary(const std::string& text) {
 }
 
 }  // namespace
+
+void PlayStep(Player& player, const StoryStep& step) {
+    try {
+        step.play(player);
+        if (step.done) player.WaitUntil(step.done, kLongestStepSeconds);
+        CheckInventory(player);
+    } catch (const std::exception& error) {
+        player.Look("FAILED " + step.name);
+        throw std::runtime_error(fmt::format("Step '{}': {}", step.name, error.what()));
+    }
+    player.Look(step.name);
+}
 
 bool IsDone(const StoryStep& step) {
     try {

@@ -23,6 +23,9 @@ struct Chapter {
 /// Whether the step's done-test holds. One that has none is never done.
 bool IsDone(const StoryStep& step);
 
+/// Plays a step and waits until it is done; throws, naming the step, if it cannot be played or is not done in time.
+void PlayStep(Player& player, const StoryStep& step);
+
 /// Plays the steps from `first` on. With `skipDone` those that the story is past are left out: a step that is done, and
 /// one without a done-test whose next step with one is done.
 void PlaySteps(Player& player, const Chapter& chapter, size_t first = 0, bool skipDone = false);

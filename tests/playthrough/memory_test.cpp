@@ -9,8 +9,8 @@ namespace Brackwood {
 namespace {
 
 constexpr double kMostMegabytes = 350;
-/// One frame in so many is drawn: often enough that every view that a player stops at is decoded, drawn and uploaded.
-/// Every frame of a view change is drawn, as pictures come and go there, so that both days draw the same frames of it.
+/// One frame in so many of each step is drawn: often enough that every view that a player stops at is decoded, drawn
+/// and uploaded. Every frame of a view change is drawn, as pictures come and go there.
 constexpr int kDrawEvery = 15;
 
 /// The most memory that the process has held at once since the count was last set back, from the kernel's own count.
@@ -29,18 +29,29 @@ void StartNewPeak() {
     if (!clear) throw std::runtime_error("The kernel's peak of memory cannot be set back.");
 }
 
-/// Has the game draw one frame in every few, and each one of a view change.
+/// Has the game draw one frame in every few, and each one of a view change. Each step counts its own frames, so that
+/// every day draws the same frames of it even where an earlier step took a frame more or less on one of them.
 class Sampler : public Object {
 public:
     explicit Sampler(Player& player) : player(player) { player.FrameEnded().Add(this, &Sampler::Next); }
+
+    void Play(const Chapter& day) {
+        for (const StoryStep& step : day.steps) {
+            inStep = 0;
+            PlayStep(player, step);
+        }
+    }
 
     int frames = 0;
 
 private:
     void Next() {
+        ++frames;
         const bool changing = CameraManager2D::instance && CameraManager2D::instance->isTransitioning;
-        player.Machine().SetWantsPicture(++frames % kDrawEvery == 0 || changing);
+        player.Machine().SetWantsPicture(++inStep % kDrawEvery == 0 || changing);
     }
+
+    int inStep = 0;
 
     Player& player;
 };
@@ -57,19 +68,19 @@ TEST(Memory, ASecondDayInTheSameGameNeedsNoMoreThanTheFirst) {
     }
 
     Player player({.graphics = true});
-    const Sampler sampler(player);
+    Sampler sampler(player);
     double peaks[2] = {};
     for (int played = 0; played < 2; ++played) {
         StartNewPeak();
         const int before = sampler.frames;
         if (played == 0) {
             firstDay.begin(player);
-            PlaySteps(player, firstDay);
+            sampler.Play(firstDay);
         } else {
             // What the harness itself keeps of the first day is not the game's.
             player.ClearLog();
             player.SoundsPlayed() = {};
-            PlaySteps(player, secondDay);
+            sampler.Play(secondDay);
         }
         peaks[played] = PeakResidentMegabytes();
         std::printf("Peak resident memory on day %d (%d frames): %.1f MB\n", played + 1, sampler.frames - before,
