@@ -1,9 +1,9 @@
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 
 #include "interaction/camera/camera_manager_2d.h"
 #include "playthrough/chapters.h"
+#include "support/resident_peak.h"
 
 namespace Brackwood {
 namespace {
@@ -12,22 +12,6 @@ constexpr double kMostMegabytes = 350;
 /// One frame in so many of each step is drawn: often enough that every view that a player stops at is decoded, drawn
 /// and uploaded. Every frame of a view change is drawn, as pictures come and go there.
 constexpr int kDrawEvery = 15;
-
-/// The most memory that the process has held at once since the count was last set back, from the kernel's own count.
-double PeakResidentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
-    }
-    throw std::runtime_error("The kernel does not say how much memory the process has held.");
-}
-
-/// Sets the kernel's peak back to what the process holds now, so that the next peak is a day's own.
-void StartNewPeak() {
-    std::ofstream clear("/proc/self/clear_refs");
-    clear << "5" << std::flush;
-    if (!clear) throw std::runtime_error("The kernel's peak of memory cannot be set back.");
-}
 
 /// Has the game draw one frame in every few, and each one of a view change. Each step counts its own frames, so that
 /// every day draws the same frames of it even where an earlier step took a frame more or less on one of them.
@@ -67,11 +51,12 @@ TEST(Memory, ASecondDayInTheSameGameNeedsNoMoreThanTheFirst) {
         std::ranges::copy(chapter().steps, std::back_inserter(secondDay.steps));
     }
 
+    ResidentPeak& peak = ResidentPeak::Watch();
     Player player({.graphics = true});
     Sampler sampler(player);
     double peaks[2] = {};
     for (int played = 0; played < 2; ++played) {
-        StartNewPeak();
+        peak.Restart();
         const int before = sampler.frames;
         if (played == 0) {
             firstDay.begin(player);
@@ -82,8 +67,8 @@ TEST(Memory, ASecondDayInTheSameGameNeedsNoMoreThanTheFirst) {
             player.SoundsPlayed() = {};
             sampler.Play(secondDay);
         }
-        peaks[played] = PeakResidentMegabytes();
-        std::printf("Peak resident memory on day %d (%d frames): %.1f MB\n", played + 1, sampler.frames - before,
+        peaks[played] = peak.Megabytes();
+        std::printf("Peak resident memory on day %d (%d frames): %.2f MB\n", played + 1, sampler.frames - before,
                     peaks[played]);
     }
     EXPECT_LE(peaks[0], kMostMegabytes);
