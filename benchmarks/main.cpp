@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <stdexcept>
 
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
@@ -43,11 +44,19 @@ void LoadWidgets(Yardstick& /*yardstick*/) {
     Scenes::Load("Widgets");
 }
 
-/// The view of a shipped scene that took longest to draw, in the phase of the day that shows the most.
-void OpenBusiestView(Yardstick& yardstick) {
-    const ShippedViews::View busiest = ShippedViews::FindBusiest(yardstick);
-    fmt::print(stderr, "The busiest view: {} {}\n", busiest.scene, busiest.path);
-    ShippedViews::Open(yardstick, busiest);
+/// A few frames of each view cannot tell apart views that draw within a fifth of each other, as the night's hall, its
+/// close view and its kitchen do, so the slowest few of them are each measured in full.
+constexpr std::size_t kBusiestMeasured = 3;
+std::vector<ShippedViews::View> busiest;
+
+/// One of the views of shipped scenes that took longest to draw, in the phase of the day that shows the most.
+template <std::size_t Rank>
+void OpenBusyView(Yardstick& yardstick) {
+    if (busiest.empty()) busiest = ShippedViews::FindBusiest(yardstick, kBusiestMeasured);
+    if (Rank >= busiest.size()) throw std::runtime_error("The game has too few views to measure.");
+    const ShippedViews::View& view = busiest[Rank];
+    fmt::print(stderr, "Busy view {} of {}: {} {}\n", Rank + 1, busiest.size(), view.scene, view.path);
+    ShippedViews::Open(yardstick, view);
 }
 
 std::string largestScene;
@@ -151,7 +160,9 @@ int main(int count, char** arguments) {
     benchmark::Initialize(&count, arguments);
     Add({"ReferenceRoom", BuildReferenceRoom});
     Add({"ReferenceRoomLow", BuildReferenceRoom, kLowQuality});
-    Add({"BusiestView", OpenBusiestView, Screen::kHighestQualityLevel, kBusiestLimit, true});
+    Add({"BusyView1", OpenBusyView<0>, Screen::kHighestQualityLevel, kBusiestLimit, true});
+    Add({"BusyView2", OpenBusyView<1>, Screen::kHighestQualityLevel, kBusiestLimit, true});
+    Add({"BusyView3", OpenBusyView<2>, Screen::kHighestQualityLevel, kBusiestLimit, true});
     Add({"Bedroom", BuildBedroom, Screen::kHighestQualityLevel, kBusiestLimit});
     Add({"BedroomLow", BuildBedroom, kLowQuality, kBusiestLimit});
     Add({"Widgets", LoadWidgets});

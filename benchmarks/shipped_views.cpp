@@ -99,8 +99,8 @@ bool HasPhases() {
 
 }  // namespace
 
-View FindBusiest(Yardstick& yardstick) {
-    View busiest;
+std::vector<View> FindBusiest(Yardstick& yardstick, std::size_t count) {
+    std::vector<View> views;
     for (int index = 0; index < Scenes::BuildCount(); ++index) {
         const std::string scene = Scenes::NameAt(index);
         Load(yardstick, scene, std::nullopt);
@@ -117,11 +117,13 @@ View FindBusiest(Yardstick& yardstick) {
                 view.surveyedMilliseconds = SurveyMilliseconds(yardstick);
                 fmt::print(stderr, "{:>7.2f} ms  {} {} {}\n", view.surveyedMilliseconds, scene,
                            phase ? kPhaseNames[static_cast<int>(*phase)] : "", path);
-                if (view.surveyedMilliseconds > busiest.surveyedMilliseconds) busiest = view;
+                views.push_back(view);
             }
         }
     }
-    return busiest;
+    std::ranges::sort(views, std::ranges::greater{}, &View::surveyedMilliseconds);
+    views.resize(std::min(count, views.size()));
+    return views;
 }
 
 std::size_t CountObjects() {

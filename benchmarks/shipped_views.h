@@ -20,8 +20,8 @@ struct View {
 };
 
 /// Draws a few frames of every view of every scene of the build list, in every phase of the day where a scene has
-/// them, and answers the one that took longest.
-View FindBusiest(Yardstick& yardstick);
+/// them, and answers so many of those that took longest, the slowest first.
+std::vector<View> FindBusiest(Yardstick& yardstick, std::size_t count);
 
 /// All objects of the running scene, hidden ones too.
 std::size_t CountObjects();
