@@ -16,7 +16,8 @@ namespace Brackwood {
 class ResidentPeak {
 public:
     /// Watches the calling thread and every thread that it makes from now on, to the end of the process. The first
-    /// call must come before the threads to be watched are made. Throws where the kernel does not allow it.
+    /// call must come before the threads to be watched are made. Throws where the kernel does not allow it. Not for a
+    /// process with the leak checker, whose thread, stopping all others at the end, is watched as well.
     static ResidentPeak& Watch();
 
     ResidentPeak(const ResidentPeak&) = delete;

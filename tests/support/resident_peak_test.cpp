@@ -30,6 +30,11 @@ struct Held {
 // What a few threads hold is counted as the kernel's own peak may not count it, and so is a block that comes and goes
 // between two looks.
 TEST(ResidentPeak, CountsWhatThreadsHeldBeforeABlockWasGivenBack) {
+#ifdef __SANITIZE_ADDRESS__
+    // The leak checker's thread, made at the end to stop all the others, is watched too: it stops the watcher and then
+    // waits for it.
+    GTEST_SKIP() << "The count cannot be made beside the leak checker.";
+#endif
     ResidentPeak& peak = ResidentPeak::Watch();
     peak.Restart();
     const double before = peak.Megabytes();
