@@ -9,6 +9,10 @@ namespace Brackwood {
 namespace {
 
 constexpr double kMostMegabytes = 350;
+/// How far the pages that a moment holds stray from one run or day to the next while the bytes in use are the same: the
+/// allocator places its blocks and the driver lays out its compiled code a little differently each time, by up to a
+/// quarter of a megabyte either way in some thirty runs. What a day kept of the one before, beyond this, would show.
+constexpr double kStrayMegabytes = 0.5;
 /// One frame in so many of each step is drawn: often enough that every view that a player stops at is decoded, drawn
 /// and uploaded. Every frame of a view change is drawn, as pictures come and go there.
 constexpr int kDrawEvery = 15;
@@ -42,7 +46,8 @@ private:
 
 /// The whole day, and then the day again in the same game, as a player who starts anew from the end has it. The night
 /// ends by beginning another day and playing its coach ride, so the second day goes on from the arrival. The second
-/// day must need no more memory than the first. It takes a few minutes, so `scripts/bench` runs it.
+/// day must need no more memory than the first, to within what the count strays by. It takes a few minutes, so
+/// `scripts/bench` runs it.
 TEST(Memory, ASecondDayInTheSameGameNeedsNoMoreThanTheFirst) {
     if (std::getenv("BRACKWOOD_MEASURE_MEMORY") == nullptr) GTEST_SKIP() << "scripts/bench runs this.";
     const Chapter firstDay = WholeDay();
@@ -72,7 +77,8 @@ TEST(Memory, ASecondDayInTheSameGameNeedsNoMoreThanTheFirst) {
                     peaks[played]);
     }
     EXPECT_LE(peaks[0], kMostMegabytes);
-    EXPECT_LE(peaks[1], peaks[0]);
+    std::printf("The second day's peak against the first's: %+.2f MB\n", peaks[1] - peaks[0]);
+    EXPECT_LE(peaks[1], peaks[0] + kStrayMegabytes);
 }
 
 }  // namespace
