@@ -162,7 +162,7 @@ std::string RunName(const testing::TestParamInfo<ChapterRun>& info) {
 testing::internal::ParamGenerator<ChapterRun> OnEveryDevice(Chapter (*chapter)()) {
     return testing::Values(ChapterRun{"Desktop", chapter},
                            ChapterRun{"Phone", chapter, {.device = SimulatedDevice::Phone(), .frameRate = 30}},
-                           ChapterRun{"Tablet", chapter, {.device = SimulatedDevice::Tablet(), .frameRate = 120}});
+                           ChapterRun{"Tablet", chapter, {.device = SimulatedDevice::Tablet(), .frameRate = 144}});
 }
 
 testing::internal::ParamGenerator<ChapterRun> InShards(Chapter (*chapter)(), int shards) {
