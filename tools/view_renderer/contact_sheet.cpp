@@ -34,13 +34,13 @@ void Write(Picture& picture, const Typeface& face, const std::vector<Typeface::G
         const int x0 = static_cast<int>(std::lround(pen + glyph.xOffset * static_cast<float>(pixelsPerEm))) + ink.left;
         const int top =
             baseline + static_cast<int>(std::lround(glyph.yOffset * static_cast<float>(pixelsPerEm))) + ink.top;
+        auto coverage = ink.coverage.begin();
         for (int row = 0; row < ink.height; ++row) {
             for (int column = 0; column < ink.width; ++column) {
+                const float cover = static_cast<float>(*coverage++) / 255;
                 const int x = x0 + column;
                 const int y = top - row;
                 if (x < 0 || y < 0 || x >= picture.Width() - kLabelMargin || y >= picture.Height()) continue;
-                const float cover =
-                    static_cast<float>(ink.coverage[static_cast<size_t>(row * ink.width + column)]) / 255;
                 Pixel& pixel = picture.At(x, y);
                 pixel = Pixel::From(Lerp(pixel.ToColor(), kWhite, cover));
             }
