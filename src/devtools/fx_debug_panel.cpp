@@ -36,6 +36,9 @@ void ShowObjectOf(const Ref<Component>& component, bool shown) {
 void Follow(Camera& camera, const Camera& main) {
     camera.Owner()->SetPosition(main.Owner()->Position());
     camera.Owner()->SetRotation(main.Owner()->Rotation());
+    // The scare's wobble widens the view by its scale.
+    const Ref<SceneObject> parent = camera.Owner()->Parent();
+    camera.Owner()->SetLocalScale(main.Owner()->WorldScale() / (parent ? parent->WorldScale() : Vec3(1)));
     if (camera.orthographic && main.orthographic) camera.orthographicSize = main.orthographicSize;
 }
 

@@ -6,6 +6,11 @@
 #include "state/serializer.h"
 
 namespace Brackwood {
+namespace {
+
+constexpr const char* kReason = "DayPhase";
+
+}  // namespace
 
 void DayPhaseKeeper::Describe(Type<DayPhaseKeeper>& type) {
     type.Required("manager", &DayPhaseKeeper::manager).Required("item", &DayPhaseKeeper::item);
@@ -25,8 +30,8 @@ void DayPhaseKeeper::Record() {
     const int phase = static_cast<int>(manager->CurrentPhase());
     if (item->CurrentStateIndex() == phase) return;
     item->SetStateIndex(phase);
-    // The scene's first save was written without it.
-    if (Serializer::instance) Serializer::instance->SaveGameDataToDisk("Autosave:PuzzleUpdate");
+    // A phase's card loads this scene afresh over the save of the phase before, which it leaves as it was.
+    if (Serializer::instance) Serializer::instance->AutoSaveData(kReason);
 }
 
 // At once, and not by a trigger a frame later: the saved view must be there when the camera looks for it.

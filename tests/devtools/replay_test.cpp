@@ -50,7 +50,8 @@ TEST_F(Replay, APressIsRecordedAndAnswersForTheChangesThatSoonFollow) {
     EXPECT_EQ(items[0].causeInteractableId, game.Get<InteractableBase>("Latch")->Id);
     EXPECT_EQ(items[1].causeInteractableName, "");
     EXPECT_EQ(items[1].frame - items[0].frame, 18);
-    EXPECT_THAT(game.LogLines(), testing::Contains(kSpoonCarried)) << "the state logger's line names no cause";
+    const auto isSpoonCarried = [](const std::string& line) { return line.starts_with(kSpoonCarried); };
+    EXPECT_EQ(std::ranges::count_if(game.LogLines(), isSpoonCarried), 1) << "each change is one line";
 }
 
 TEST_F(Replay, TheFileHasItsKeysInOrderAndAFailureToWriteItIsReported) {
@@ -154,6 +155,22 @@ TEST_F(Replay, WhatCannotBePlayedIsReportedAndChangesNothing) {
     EXPECT_TRUE(game.Logged("ReplayPlayer: Failed to read file: "));
     EXPECT_EQ(Spoon()->CurrentStateIndex(), 0);
     EXPECT_EQ(Puzzle()->CurrentPuzzleStep(), 0);
+}
+
+using StateLog = StoryTest;
+
+TEST_F(StateLog, WritesEachChangeOnceWithoutItsCause) {
+    game.LoadSceneText(R"(
+        - name: Logger
+          components: [{StateLogger: {logPuzzleStepChanges: false}}]
+        - {name: Taken, components: [{ItemRepresenter: {item: StorySpoon}}]}
+        - {name: Latch, components: [{LatchPuzzle: {Id: latch}}]}
+    )");
+    game.ClearLog();
+    for (int again = 0; again < 2; ++again) Spoon()->SetStateIndex(1);
+    Puzzle()->Advance();
+
+    EXPECT_THAT(game.LogLines(), ElementsAre(kSpoonCarried));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "interaction/interactables/pick_up_interactable.h"
 #include "interaction/inventory/inventory_system.h"
 #include "menus/game_settings.h"
+#include "state/day_phase.h"
 #include "support/story_test.h"
 
 namespace Brackwood {
@@ -85,6 +86,28 @@ TEST_F(Saves, EachTriggerSavesUnderItsReasonAndOnlyInGameplay) {
     EXPECT_THAT(saves,
                 ElementsAre("Autosave:Timer", "Autosave:Pause", "ManualSave", "ManualSave", "OnApplicationFocusLost",
                             "ManualSave", "ManualSave", "SceneChanged:D1M->D1_Prologue", "OnApplicationQuit"));
+}
+
+TEST_F(Saves, ANewPhaseIsAutosavedUnderItsOwnReasonAndOnlyWithAutosaveOn) {
+    game.WriteAsset("items/phase.yaml", "ItemDefinitionSO: {Phase: {stateNames: [Morning, Afternoon, Evening]}}");
+    game.WriteScene("D1M", R"(
+        - prefab: persistent
+        - name: Phases
+          components:
+            - DayPhaseManager: {disableDayPhaseManagerForDemo: false}
+            - DayPhaseKeeper: {manager: ., item: Phase}
+            - ItemRepresenter: {item: Phase}
+    )");
+    game.LoadScene("D1M");
+    WatchSaves();
+    for (const DayPhase phase : {DayPhase::Afternoon, DayPhase::Evening}) {
+        Serializer::instance->autoSaveEnabled = phase == DayPhase::Evening;
+        DayPhaseManager::Find()->SetPhase(phase);
+        game.Step();
+    }
+
+    EXPECT_THAT(saves, ElementsAre("Autosave:DayPhase"));
+    EXPECT_THAT(SaveText(), HasSubstr(R"({"itemName":"Phase","stateIndex":2})"));
 }
 
 TEST_F(Saves, NoMomentOfAContinueOverwritesTheProgress) {

@@ -121,7 +121,7 @@ private:
     void ShootViews(const std::string& scene, const std::string& phase, ContactSheet& sheet) const {
         const std::vector<Ref<SceneObject>> views = FindViews();
         const Ref<Camera> camera = Camera::Main();
-        if (views.empty() || !camera) return Take(scene, sheet);
+        if (views.empty() || !camera) return Take(scene, {scene}, sheet);
         const float usualDepth = camera->Owner()->Position().z;
         for (const Ref<SceneObject>& view : views) {
             Vec3 position = view->Position();
@@ -130,8 +130,9 @@ private:
             camera->Owner()->SetPosition(position);
             std::string name = view->Path();
             if (!phase.empty() && !name.starts_with(phase + "/")) name = fmt::format("{}/{}", phase, name);
+            const std::vector<std::string> label{scene, name};
             std::ranges::replace(name, '/', '.');
-            Take(fmt::format("{}/{}", scene, name), sheet);
+            Take(fmt::format("{}/{}", scene, name), label, sheet);
         }
     }
 
@@ -149,11 +150,12 @@ private:
         return views;
     }
 
-    void Take(const std::string& name, ContactSheet& sheet) const {
+    /// The label is the scene and the view, as the contact sheet shows them.
+    void Take(const std::string& name, const std::vector<std::string>& label, ContactSheet& sheet) const {
         const Picture picture = Service<Graphics>().CaptureScreen().value();
         const fs::path file = options.folder / (name + ".png");
         picture.Save(file);
-        sheet.Add(picture);
+        sheet.Add(picture, label);
         fmt::print("{}\n", file.string());
     }
 

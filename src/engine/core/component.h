@@ -39,6 +39,16 @@ public:
     /// Asked once the whole scene's fields are set. Any text is an error in the scene file, and stops the load.
     virtual std::string FindFault() const { return {}; }
 
+    /// Something in the scene file that is likely not what was meant, but does not stop the load.
+    struct Doubt {
+        std::string text;
+        /// The field that it is about, if any, and the entry of that list field, if any.
+        std::string field;
+        int entry = -1;
+    };
+    /// Asked along with `FindFault`. Each is logged as a warning that names the file and the line.
+    virtual std::vector<Doubt> FindDoubts() const { return {}; }
+
 protected:
     virtual void OnCreate() {}
     virtual void OnEnable() {}

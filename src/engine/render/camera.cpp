@@ -40,7 +40,8 @@ float Camera::Aspect() const {
 
 Vec2 Camera::HalfSizeAt(float distance) const {
     const float halfHeight = orthographic ? orthographicSize : distance * std::tan(glm::radians(fieldOfView) / 2);
-    return {halfHeight * Aspect(), halfHeight};
+    // Every conversion and the projection come through here, so what is drawn and what a press hits agree.
+    return Vec2(halfHeight * Aspect(), halfHeight) * glm::abs(Vec2(Owner()->WorldScale()));
 }
 
 Vec3 Camera::WorldToScreen(Vec3 point) const {

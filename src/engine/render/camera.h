@@ -6,7 +6,8 @@
 
 namespace Brackwood {
 
-/// Shows the world along its object's +z. It moves and turns with its object, and ignores the object's scale.
+/// Shows the world along its object's +z. It moves and turns with its object, and a larger scale of its object shows
+/// more of the world across and up, as a larger size would.
 class Camera : public Component {
 public:
     static void Describe(Type<Camera>& type);
@@ -18,7 +19,7 @@ public:
     Rect PixelRect() const;
     /// Width over height.
     float Aspect() const;
-    /// Half the width and height of what it sees at a distance, in world units.
+    /// Half the width and height of what it sees at a distance, in world units, its object's scale included.
     Vec2 HalfSizeAt(float distance) const;
 
     /// x and y in screen pixels from the bottom left; z is the distance in front of the camera.

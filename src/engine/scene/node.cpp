@@ -85,7 +85,11 @@ void Node::AllowOnly(std::initializer_list<std::string_view> keys) const {
 }
 
 void Node::Fail(const std::string& message) const {
-    throw LoadError(fmt::format("{}:{}: {}{}", file ? *file : "?", line, key.empty() ? "" : key + ": ", message));
+    throw LoadError(Where(message));
+}
+
+std::string Node::Where(const std::string& message) const {
+    return fmt::format("{}:{}: {}{}", file ? *file : "?", line, key.empty() ? "" : key + ": ", message);
 }
 
 }  // namespace Brackwood

@@ -42,6 +42,8 @@ struct Node {
     void AllowOnly(std::initializer_list<std::string_view> keys) const;
 
     [[noreturn]] void Fail(const std::string& message) const;
+    /// The message, after the file, the line and the key, as `Fail` gives it.
+    std::string Where(const std::string& message) const;
 
     Kind kind = Kind::Null;
     /// The key under which this value, or the list that holds it, stands.

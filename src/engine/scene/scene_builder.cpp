@@ -66,6 +66,14 @@ void AddSprite(std::vector<Node>& components, const Node& art, int order) {
     }
 }
 
+/// The entry or the field that a doubt is about, or the component's own fields when the file does not give it.
+const Node& Near(const Node& fields, const Component::Doubt& doubt) {
+    const Node* field = doubt.field.empty() ? nullptr : fields.Find(doubt.field);
+    if (!field) return fields;
+    if (doubt.entry < 0 || !field->IsList() || doubt.entry >= std::ssize(field->List())) return *field;
+    return field->List()[static_cast<size_t>(doubt.entry)];
+}
+
 class Builder {
 public:
     void AddObjects(const Node& objects, SceneObject& parent, const Placing& placing) {
@@ -79,6 +87,11 @@ public:
         }
         for (const Unset& entry : unset) {
             if (const std::string fault = entry.component->FindFault(); !fault.empty()) entry.fields.Fail(fault);
+        }
+        for (const Unset& entry : unset) {
+            for (const Component::Doubt& doubt : entry.component->FindDoubts()) {
+                Log::Warning("{}", Near(entry.fields, doubt).Where(doubt.text));
+            }
         }
     }
 

@@ -112,30 +112,31 @@ void JumpscareFXController::TweenEffect(float& value, float goal, float seconds,
 }
 
 void JumpscareFXController::DoCameraScaleWobble(float wobbleAmount, float duration) {
-    const auto camera = StillCamera();
-    cameraTween = Tweens::Scale(camera, camera->LocalScale() * (1 + wobbleAmount), duration / 2)
-                      .SetEase(Ease::InOutSine)
-                      .SetLoops(2, LoopType::Yoyo);
+    const auto camera = StillCamera(cameraWobble);
+    cameraWobble = Tweens::Scale(camera, camera->LocalScale() * (1 + wobbleAmount), duration / 2)
+                       .SetEase(Ease::InOutSine)
+                       .SetLoops(2, LoopType::Yoyo);
 }
 
 void JumpscareFXController::DoCameraShake(float duration, float strength, int vibrato) {
-    cameraTween = Tweens::ShakePosition(StillCamera(), duration, strength, vibrato, kShakeRandomness);
+    cameraMotion = Tweens::ShakePosition(StillCamera(cameraMotion), duration, strength, vibrato, kShakeRandomness);
 }
 
 void JumpscareFXController::DoCameraHorizontalTear(float amplitude) {
-    const auto camera = StillCamera();
+    const auto camera = StillCamera(cameraMotion);
     const float x = camera->LocalPosition().x;
-    cameraTween = Sequence(camera)
-                      .Append(Tweens::LocalMoveX(camera, x - amplitude, 0.06f))
-                      .Append(Tweens::LocalMoveX(camera, x + amplitude, 0.06f))
-                      .Append(Tweens::LocalMoveX(camera, x - amplitude / 2, 0.05f))
-                      .Append(Tweens::LocalMoveX(camera, x, 0.05f));
+    cameraMotion = Sequence(camera)
+                       .Append(Tweens::LocalMoveX(camera, x - amplitude, 0.06f))
+                       .Append(Tweens::LocalMoveX(camera, x + amplitude, 0.06f))
+                       .Append(Tweens::LocalMoveX(camera, x - amplitude / 2, 0.05f))
+                       .Append(Tweens::LocalMoveX(camera, x, 0.05f));
 }
 
-Ref<SceneObject> JumpscareFXController::StillCamera() {
+// The scares start a wobble and a shake together, so a shake or a tear ends only the last shake or tear, and a wobble
+// the last wobble: ending every tween of the camera would cut each wobble off at its first frame.
+Ref<SceneObject> JumpscareFXController::StillCamera(Tween& running) {
     // Each of our own movements ends where it began; cut off midway, it would leave the camera askew for good.
-    cameraTween.Kill(true);
-    Tweens::Kill(targetCamera->Owner());
+    running.Kill(true);
     return targetCamera->Owner();
 }
 

@@ -89,8 +89,8 @@ private:
     void DoCameraScaleWobble(float wobbleAmount, float duration);
     void DoCameraShake(float duration, float strength, int vibrato = 15);
     void DoCameraHorizontalTear(float amplitude);
-    /// Ends whatever moves the camera's object, and gives that object.
-    Ref<SceneObject> StillCamera();
+    /// Ends the running movement of the camera's object of the same kind, and gives that object.
+    Ref<SceneObject> StillCamera(Tween& running);
 
     ColorAdjustments& ColorAdjust() const { return postFXVolume->colorAdjustments.value(); }
     ChromaticAberration& Chromatic() const { return postFXVolume->chromaticAberration.value(); }
@@ -107,7 +107,9 @@ private:
     float baseTimeScale = 1;
     bool freezeFrameActive = false;
     RoutineHandle activeRoutine;
-    Tween cameraTween;
+    /// A shake or a tear.
+    Tween cameraMotion;
+    Tween cameraWobble;
     std::optional<Drain> drain;
 };
 

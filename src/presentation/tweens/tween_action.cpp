@@ -98,6 +98,19 @@ void TweenAction::StopTween() {
     for (const Tween& tween : std::exchange(activeTweens, {})) tween.Kill();
 }
 
+std::vector<Component::Doubt> TweenAction::FindDoubts() const {
+    if (tweenType != TweenType::Rotate) return {};
+    const std::vector<Ref<SceneObject>> turned = targets.empty() ? std::vector<Ref<SceneObject>>{Owner()} : targets;
+    const GoalRule rule{fromValue, relative};
+    for (const auto& target : turned) {
+        if (!target) continue;
+        const Vec3 start = target->LocalEulerAngles();
+        const std::string doubt = rule.TurnDoubt(start, targetVector, start, Turning());
+        if (!doubt.empty()) return {{fmt::format("{} {}", target->Name(), doubt), "targetVector"}};
+    }
+    return {};
+}
+
 bool TweenAction::IsAnyTweenPlaying() {
     std::erase_if(activeTweens, [](const Tween& tween) { return !tween.IsActive(); });
     return std::ranges::any_of(activeTweens, &Tween::IsPlaying);
@@ -118,8 +131,7 @@ Tween TweenAction::MakeTween(const Ref<SceneObject>& target, Vec3 goal, float se
         return opacity.holder ? rule.Fade(opacity.holder, *opacity.alpha, targetAlpha, seconds) : Tween();
     }
     if (tweenType == TweenType::Move && useSeparateAxes) return MoveSeparateAxes(target, goal, seconds);
-    return rule.Transform(target, tweenType, goal, seconds,
-                          rotateBeyond360 ? RotateMode::WholeTurns : RotateMode::ShortestWay);
+    return rule.Transform(target, tweenType, goal, seconds, Turning());
 }
 
 Tween TweenAction::MoveSeparateAxes(const Ref<SceneObject>& target, Vec3 goal, float seconds) const {

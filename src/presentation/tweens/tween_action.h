@@ -20,6 +20,7 @@ public:
     void StopTween();
     bool IsAnyTweenPlaying();
     bool IsInfiniteLoopTween() const { return loop && loopCount == kEndless; }
+    RotateMode Turning() const { return rotateBeyond360 ? RotateMode::WholeTurns : RotateMode::ShortestWay; }
     /// True while a saved game is being restored, when what plays by itself has already happened.
     static bool ShouldCompleteInstantOnAutoplay();
 
@@ -55,6 +56,7 @@ public:
 private:
     void OnStart() override;
     void OnDestroy() override;
+    std::vector<Doubt> FindDoubts() const override;
 
     bool BeginPlay();
     Tween MakeTween(const Ref<SceneObject>& target, Vec3 goal, float seconds) const;

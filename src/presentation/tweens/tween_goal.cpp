@@ -5,6 +5,9 @@
 namespace Brackwood {
 namespace {
 
+constexpr float kHalfTurn = 180;
+constexpr float kWholeTurn = 360;
+
 using TweenType = TweenAction::TweenType;
 
 Vec3 Read(const SceneObject& target, TweenType type) {
@@ -52,6 +55,38 @@ Tween GoalRule::Fade(const Ref<Object>& target, float& alpha, float goal, float 
     float end = Clamp01(Resolve(goal, alpha));
     if (fromValue) std::swap(alpha, end);
     return Tweens::Float(target, alpha, end, seconds);
+}
+
+std::string GoalRule::TurnDoubt(Vec3 start, Vec3 goal, Vec3 playStart, RotateMode mode) const {
+    if (fromValue) return {};
+    const Vec3 end = Resolve(goal, playStart);
+    for (int axis = 0; axis < 3; ++axis) {
+        const float turn = end[axis] - start[axis];
+        const float shortTurn = DeltaAngle(start[axis], end[axis]);
+        if (mode == RotateMode::ShortestWay) {
+            if (!relative || std::abs(goal[axis]) <= kHalfTurn) continue;
+            return fmt::format("a turn of {}° cannot be had the short way, which turns {}°: keep whole turns",
+                               goal[axis], shortTurn);
+        }
+        // Angles read back in 0..360, so a turn from -5 to 5 starts at 355 and goes nearly all the way round. A
+        // relative turn that nothing before it has moved is as it was written.
+        const float asWritten = DeltaAngle(0, start[axis]);
+        if (std::abs(turn) <= kHalfTurn || std::abs(end[axis] - asWritten) > kHalfTurn) continue;
+        if (relative && turn == goal[axis]) continue;
+        return fmt::format(
+            "turns {}° the long way round, since its angle of {}° reads back as {}°: give it "
+            "`rotateBeyond360: false` to turn {}°",
+            turn, asWritten, start[axis], shortTurn);
+    }
+    return {};
+}
+
+Vec3 GoalRule::TurnLeaves(Vec3 start, Vec3 goal, Vec3 playStart) const {
+    if (fromValue) return start;
+    Vec3 end = Resolve(goal, playStart);
+    // Angles read back in 0..360.
+    for (int axis = 0; axis < 3; ++axis) end[axis] = Repeat(end[axis], kWholeTurn);
+    return end;
 }
 
 void GoalRule::FinishTransform(SceneObject& target, TweenType type, Vec3 goal) const {

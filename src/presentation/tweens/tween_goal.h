@@ -17,6 +17,12 @@ struct GoalRule {
     /// `alpha` must be a member of `target`.
     Tween Fade(const Ref<Object>& target, float& alpha, float goal, float seconds) const;
 
+    /// Why a turn from `start` towards `goal` is likely not what was meant (the long way round, or short of what was
+    /// asked), or nothing. `playStart` is what a relative goal counts from.
+    std::string TurnDoubt(Vec3 start, Vec3 goal, Vec3 playStart, RotateMode mode) const;
+    /// The angles at which such a turn leaves its target, as they read back.
+    Vec3 TurnLeaves(Vec3 start, Vec3 goal, Vec3 playStart) const;
+
     // What the same tweens would leave behind, at once.
     void FinishTransform(SceneObject& target, TweenAction::TweenType type, Vec3 goal) const;
     void FinishMoveAxis(SceneObject& target, int axis, float goal) const;

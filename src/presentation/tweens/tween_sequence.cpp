@@ -17,7 +17,7 @@ Tween MakeTween(const TweenSequence::TweenStep& step, const Ref<SceneObject>& ta
     const Vec3 goal = GoalRule::Scatter(step.targetVector, step.randomTargetOffset);
     const GoalRule rule{step.fromValue, step.relative};
     if (step.tweenType != TweenAction::TweenType::Fade) {
-        return rule.Transform(target, step.tweenType, goal, seconds, RotateMode::WholeTurns);
+        return rule.Transform(target, step.tweenType, goal, seconds, step.Turning());
     }
     auto group = target->GetComponent<UIGroup>();
     if (!group) group = target->AddComponent<UIGroup>();
@@ -42,6 +42,7 @@ void TweenSequence::TweenStep::Describe(Type<TweenStep>& type) {
         .Field("loopType", &Self::loopType)
         .Field("randomDurationOffset", &Self::randomDurationOffset)
         .Field("randomTargetOffset", &Self::randomTargetOffset)
+        .Field("rotateBeyond360", &Self::rotateBeyond360)
         .Bindable("onStepComplete", &Self::onStepComplete);
 }
 
@@ -68,6 +69,29 @@ void TweenSequence::OnStart() {
 
 void TweenSequence::OnDestroy() {
     StopSequence();
+}
+
+// Each target is followed through the turns of the steps from where the scene puts it, as a first play turns it.
+std::vector<Component::Doubt> TweenSequence::FindDoubts() const {
+    std::vector<Doubt> doubts;
+    const std::vector<Ref<SceneObject>> turned = targets.empty() ? std::vector<Ref<SceneObject>>{Owner()} : targets;
+    for (const auto& target : turned) {
+        if (!target) continue;
+        const Vec3 playStart = target->LocalEulerAngles();
+        Vec3 standing = playStart;
+        for (size_t index = 0; index < steps.size(); ++index) {
+            const TweenStep& step = steps[index];
+            if (step.tweenType != TweenAction::TweenType::Rotate) continue;
+            const GoalRule rule{step.fromValue, step.relative};
+            const std::string doubt = rule.TurnDoubt(standing, step.targetVector, playStart, step.Turning());
+            const int entry = static_cast<int>(index);
+            if (!doubt.empty() && std::ranges::find(doubts, entry, &Doubt::entry) == doubts.end()) {
+                doubts.push_back({fmt::format("{} {}", target->Name(), doubt), "steps", entry});
+            }
+            standing = rule.TurnLeaves(standing, step.targetVector, playStart);
+        }
+    }
+    return doubts;
 }
 
 void TweenSequence::PlaySequence() {

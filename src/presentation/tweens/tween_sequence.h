@@ -27,7 +27,11 @@ public:
         LoopType loopType = LoopType::Restart;
         float randomDurationOffset = 0;
         Vec3 randomTargetOffset{0};
+        /// A turn keeps whole turns, so that 360 spins once; without, it takes the short way to the angle.
+        bool rotateBeyond360 = true;
         Event<> onStepComplete;
+
+        RotateMode Turning() const { return rotateBeyond360 ? RotateMode::WholeTurns : RotateMode::ShortestWay; }
     };
 
     struct TransformData {
@@ -62,6 +66,7 @@ public:
 private:
     void OnStart() override;
     void OnDestroy() override;
+    std::vector<Doubt> FindDoubts() const override;
 
     void CacheOriginalStates();
     void RestoreOriginalStates() const;

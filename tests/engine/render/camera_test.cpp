@@ -9,7 +9,7 @@ void ExpectNear(Vec3 actual, Vec3 expected) {
     EXPECT_LT(glm::distance(actual, expected), 0.01f) << actual.x << ", " << actual.y << ", " << actual.z;
 }
 
-TEST(Camera, CountsPixelsFromTheBottomLeftAndTurnsItsRays) {
+TEST(Camera, CountsPixelsFromTheBottomLeftAndTurnsAndWidensItsRays) {
     TestGame game;
     game.LoadSceneText("[{name: Eye, position: [40, 0, -10], components: [{Camera: {orthographicSize: 3.6}}]}]");
     const Ref<Camera> camera = Camera::Main();
@@ -20,7 +20,7 @@ TEST(Camera, CountsPixelsFromTheBottomLeftAndTurnsItsRays) {
     camera->Owner()->SetEulerAngles({0, 90, 0});
     const Ray ray = camera->ScreenToRay({740, 360});
     ExpectNear(ray.direction, {1, 0, 0});
-    ExpectNear(ray.origin, {40.3f, 0, -11});
+    ExpectNear(ray.origin, {40.3f, 0, -12});
 }
 
 TEST(Camera, ConversionsAgreeWithWhatIsDrawn) {
@@ -29,6 +29,7 @@ TEST(Camera, ConversionsAgreeWithWhatIsDrawn) {
         - name: Eye
           position: [3, 1, -10]
           rotation: [5, -8, 20]
+          scale: [1.3, 0.8, 1]
           components: [{Camera: {viewport: [0.25, 0, 0.5, 1]}}])");
     const Ref<Camera> camera = Camera::Main();
     const Vec3 point(2, 0.5f, 1);

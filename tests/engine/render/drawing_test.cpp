@@ -42,6 +42,18 @@ TEST_F(Drawing, FlipsTurnsAndTintsSprites) {
     EXPECT_NEAR(At(75, 125).g, 128, 2);
 }
 
+TEST_F(Drawing, AWiderCameraShowsMoreOfTheWorldAndItsRaysMeetWhatItDraws) {
+    Show({50, 50, kRed});
+    camera->Owner()->SetLocalScale({2, 1, 1});
+    EXPECT_EQ(At(100, 120), kRed);
+    for (int x = 100; x < 140; ++x) {
+        const float across = camera->ScreenToRay({x + 0.5f, 100.5f}).origin.x;
+        if (std::abs(std::abs(across) - 0.25f) < 0.02f) continue;
+        EXPECT_EQ(At(x, 100) == kRed, std::abs(across) < 0.25f) << x;
+    }
+    EXPECT_EQ(At(120, 100), kNothing);
+}
+
 TEST_F(Drawing, SoftEdgesHaveNoDarkFringeAndPatchesNoSeams) {
     camera->backgroundColor = kWhite;
     const auto disc = Show(Painted(600, [](int x, int y) {

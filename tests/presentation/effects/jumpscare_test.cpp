@@ -49,18 +49,20 @@ struct Scare {
     void (Scares::*play)();
     float seconds;
     float exposure = 0, contrast = 0, saturation = 0, chromatic = 0, shake = 0;
+    /// How much wider the camera sees.
+    float wobble = 0;
     bool overlay = true;
     float vignetteLeft = 0;
 };
 
 constexpr Scare kScares[] = {
-    {"extreme", &Scares::PlayExtremeJumpscare, 5, -2.5f, 40, 0, 1, 0.375f},
-    {"burn", &Scares::PlaySaturatedBurnJumpscare, 4, 1.5f, 35, 80, 0.9f, 0.25f},
-    {"white flash", &Scares::DistortedWhiteFlash, 3, 3, 25, 0, 0.9f, 0.3f},
-    {"tear", &Scares::PlayRealityTearJumpscare, 0.8f, 0, 0, 0, 1, 0.25f, true, 1},
-    {"suffocation", &Scares::PlaySuffocationJumpscare, 4.5f, -2.5f, 0, -80, 0, 0.125f, false},
-    {"freeze", &Scares::PlayFreezeFrameJumpscare, 1.5f, 0, 0, 0, 1, 0.35f},
-    {"colour switch", &Scares::PlayColorSwitchJumpscare, 5.2f, 0, 0, -100, 0, 0.45f, true, 1},
+    {"extreme", &Scares::PlayExtremeJumpscare, 5, -2.5f, 40, 0, 1, 0.375f, 0.11f},
+    {"burn", &Scares::PlaySaturatedBurnJumpscare, 4, 1.5f, 35, 80, 0.9f, 0.25f, 0.08f},
+    {"white flash", &Scares::DistortedWhiteFlash, 3, 3, 25, 0, 0.9f, 0.3f, 0.064f},
+    {"tear", &Scares::PlayRealityTearJumpscare, 0.8f, 0, 0, 0, 1, 0.25f, 0.05f, true, 1},
+    {"suffocation", &Scares::PlaySuffocationJumpscare, 4.5f, -2.5f, 0, -80, 0, 0.125f, 0, false},
+    {"freeze", &Scares::PlayFreezeFrameJumpscare, 1.5f, 0, 0, 0, 1, 0.35f, 0.064f},
+    {"colour switch", &Scares::PlayColorSwitchJumpscare, 5.2f, 0, 0, -100, 0, 0.45f, 0, true, 1},
 };
 
 TEST_F(Jumpscare, EachHasItsOwnPeaksAndLeavesAtMostADarkVignette) {
@@ -71,7 +73,7 @@ TEST_F(Jumpscare, EachHasItsOwnPeaksAndLeavesAtMostADarkVignette) {
         // The closing reset shows by taking this tint away.
         volume->colorAdjustments->colorFilter = kBlack;
 
-        Span exposure, contrast, saturation, chromatic, grain, shake, overlay;
+        Span exposure, contrast, saturation, chromatic, grain, shake, wobble, overlay;
         const double seconds = game.WaitUntil([&] {
             exposure.Take(volume->colorAdjustments->postExposure);
             contrast.Take(volume->colorAdjustments->contrast);
@@ -79,6 +81,7 @@ TEST_F(Jumpscare, EachHasItsOwnPeaksAndLeavesAtMostADarkVignette) {
             chromatic.Take(volume->chromaticAberration->intensity);
             grain.Take(volume->filmGrain->intensity);
             shake.Take(glm::length(Vec2(camera->Owner()->LocalPosition())));
+            wobble.Take(camera->HalfSizeAt(10).y / camera->orthographicSize - 1);
             overlay.Take(AlphaOf("Overlay"));
             return volume->colorAdjustments->colorFilter == kWhite;
         });
@@ -90,6 +93,7 @@ TEST_F(Jumpscare, EachHasItsOwnPeaksAndLeavesAtMostADarkVignette) {
         EXPECT_THAT(chromatic, upTo(scare.chromatic));
         EXPECT_THAT(grain, upTo(1));
         EXPECT_THAT(shake, upTo(scare.shake));
+        EXPECT_THAT(wobble, upTo(scare.wobble));
         EXPECT_EQ(overlay.most > 0.5f, scare.overlay);
 
         game.Wait(0.5);

@@ -177,5 +177,42 @@ TEST(TweenSequence, WithAWaitAfterTheTimelineRefusesToRestartAndWaitsInRealTime)
     EXPECT_EQ(starts.count, 3) << "an endless sequence can be played again once it is stopped";
 }
 
+TEST(TweenSequence, TurnsTheShortWayWhenToldAndWarnsWhereTheLoadSeesATurnGoAstray) {
+    const struct {
+        const char* step;
+        float halfway;
+        const char* warning;
+    } cases[] = {
+        {"targetVector: [0, 0, 5]", 180,
+         "scenes/Test/scene.yaml:9: steps: A turns -350° the long way round, since its angle of -5° reads back as "
+         "355°: give it `rotateBeyond360: false` to turn 10°"},
+        {"targetVector: [0, 0, 5], rotateBeyond360: false", 0, nullptr},
+        {"targetVector: [0, 0, 360], relative: true", 175, nullptr},
+        {"targetVector: [0, 0, 270], relative: true, rotateBeyond360: false", 310,
+         "scenes/Test/scene.yaml:9: steps: A a turn of 270° cannot be had the short way, which turns -90°"},
+    };
+    TestGame game;
+    for (const auto& [step, halfway, warning] : cases) {
+        SCOPED_TRACE(step);
+        game.LoadSceneText(fmt::format(R"(
+            - name: A
+              rotation: -5
+              components:
+                - TweenSequence:
+                    playOnStart: false
+                    steps:
+                      - {{duration: 0}}
+                      - {{tweenType: Rotate, ease: Linear, {}}}
+        )",
+                                       step));
+        if (warning) {
+            EXPECT_TRUE(game.Logged(warning));
+        }
+        game.Get<TweenSequence>()->PlaySequence();
+        game.Wait(0.5);
+        EXPECT_NEAR(Repeat(Tilt(game.Find("A")), 360), halfway, 0.5);
+    }
+}
+
 }  // namespace
 }  // namespace Brackwood
