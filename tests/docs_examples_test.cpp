@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -71,28 +72,24 @@ TEST(Documents, EveryExampleLoadsAsWritten) {
         if (examples.empty()) continue;
         TestGame game;
         // Files first: data assets are read once.
-        std::vector<const Example*> scenes;
+        std::vector<std::pair<const Example*, std::string>> scenes;
         for (const Example& example : examples) {
             SCOPED_TRACE(example.where);
             const std::string first = FirstLine(example.text);
             std::smatch prefab;
             if (first.starts_with("- ")) {
-                scenes.push_back(&example);
+                scenes.emplace_back(&example, example.text);
             } else if (std::regex_search(example.text, prefab, prefabName)) {
                 game.WriteAsset("prefabs/" + prefab[1].str() + ".yaml", example.text);
-                scenes.push_back(&example);
+                scenes.emplace_back(&example, "- {prefab: " + prefab[1].str() + "}\n");
             } else {
                 ASSERT_FALSE(first.starts_with("name:") || first.starts_with("parameters:"))
                     << "a prefab example names its file in a comment, as # prefabs/<name>.yaml";
                 game.WriteAsset("data/example-" + std::to_string(dataFiles++) + ".yaml", example.text);
             }
         }
-        for (const Example* example : scenes) {
+        for (const auto& [example, scene] : scenes) {
             SCOPED_TRACE(example->where);
-            std::smatch prefab;
-            const std::string scene = std::regex_search(example->text, prefab, prefabName)
-                                          ? "- {prefab: " + prefab[1].str() + "}\n"
-                                          : example->text;
             try {
                 game.LoadSceneText(scene, "Example");
                 game.Step(2);
