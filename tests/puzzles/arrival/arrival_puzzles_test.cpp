@@ -184,13 +184,41 @@ TEST_F(ArrivalPuzzles, ALoadNeverOpensOnTheCarriageThatHasLeft) {
     EXPECT_FALSE(Player::IsShown("ToCarriage"));
 }
 
-TEST_F(ArrivalPuzzles, TheBoardTiltsWithTheBarAndHoldsTheKeyUntilItIsUp) {
+// Let go short of the floor, the bar swings back and the board drops: a lever that looks done is done.
+TEST_F(ArrivalPuzzles, TheBoardTiltsWithTheBarAndDropsAgainUnlessTheBarIsDown) {
     ContinueIn("Board", {{"IronBar", 3}}, {{"carriage", 1}});
-
-    player.Turn("Board/Lever", 40);
-
+    const Vec2 grip = player.Reach("Board/Lever");
+    const Vec2 pivot = Spot::InWorld(Player::Find("Board/Lever")->Position()).point;
+    player.Press(grip);
+    for (int frame = 1; frame <= 20; ++frame) {
+        player.MoveTo(pivot + Vec2(FromEuler({0, 0, 40.f * frame / 20}) * Vec3(grip - pivot, 0)));
+    }
+    player.Wait(0.3);
     EXPECT_NEAR(Angle("Board/Plank"), -5, 0.2f);
+
+    player.Release();
+    player.Wait(1);
+    EXPECT_NEAR(Angle("Board/Lever"), 0, 0.5f);
+    EXPECT_NEAR(Angle("Board/Plank"), 0, 0.2f);
     EXPECT_FALSE(Player::IsShown("Board/Levered/Key"));
+
+    player.Turn("Board/Lever", 80);
+    player.Wait(0.5);
+    EXPECT_NEAR(Angle("Board/Plank"), -8, 0.2f);
+    EXPECT_TRUE(Player::IsShown("Board/Levered/Key"));
+    EXPECT_TRUE(Player::IsShown("Porch/Levered/Bar"));
+}
+
+// Sashes are not saved, but a tin taken or put in through one says that it was open.
+TEST_F(ArrivalPuzzles, AContinueOpensTheSashesThatTheTinsWentThrough) {
+    ContinueIn("Front", {{"TinTwo", 2}, {"TinFour", 1}});
+    player.Wait(0.5);
+    for (const char* window : {"LeftWindow", "RightWindow"}) {
+        EXPECT_NEAR(Player::Get<LinearDragInteractable>(fmt::format("{}/Sash", window))->GetCurrentValue(), 1, 0.01f)
+            << window;
+    }
+    EXPECT_NEAR(Player::Find("Front/RightSash")->LocalPosition().y, 0.72f, 0.01f);
+    EXPECT_TRUE(Player::IsShown("RightWindow/Gaps"));
 }
 
 TEST_F(ArrivalPuzzles, TheLatchSpringsBackUntilTheKeyIsTurned) {
