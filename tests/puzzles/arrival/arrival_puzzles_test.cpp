@@ -184,26 +184,30 @@ TEST_F(ArrivalPuzzles, ALoadNeverOpensOnTheCarriageThatHasLeft) {
     EXPECT_FALSE(Player::IsShown("ToCarriage"));
 }
 
-// Let go short of the floor, the bar swings back and the board drops: a lever that looks done is done.
+// Let go short of the floor, the bar swings back and the board drops; a quick flick down keeps up with the finger.
 TEST_F(ArrivalPuzzles, TheBoardTiltsWithTheBarAndDropsAgainUnlessTheBarIsDown) {
     ContinueIn("Board", {{"IronBar", 3}}, {{"carriage", 1}});
     const Vec2 grip = player.Reach("Board/Lever");
     const Vec2 pivot = Spot::InWorld(Player::Find("Board/Lever")->Position()).point;
-    player.Press(grip);
-    for (int frame = 1; frame <= 20; ++frame) {
-        player.MoveTo(pivot + Vec2(FromEuler({0, 0, 40.f * frame / 20}) * Vec3(grip - pivot, 0)));
-    }
+    const auto sweep = [&](float degrees, int frames) {
+        player.Press(grip);
+        for (int frame = 1; frame <= frames; ++frame) {
+            player.MoveTo(pivot + Vec2(FromEuler({0, 0, degrees * frame / frames}) * Vec3(grip - pivot, 0)));
+        }
+    };
+
+    sweep(40, 20);
     player.Wait(0.3);
     EXPECT_NEAR(Angle("Board/Plank"), -5, 0.2f);
-
     player.Release();
     player.Wait(1);
     EXPECT_NEAR(Angle("Board/Lever"), 0, 0.5f);
     EXPECT_NEAR(Angle("Board/Plank"), 0, 0.2f);
     EXPECT_FALSE(Player::IsShown("Board/Levered/Key"));
 
-    player.Turn("Board/Lever", 80);
-    player.Wait(0.5);
+    sweep(75, 6);
+    player.Release();
+    player.Wait(1);
     EXPECT_NEAR(Angle("Board/Plank"), -8, 0.2f);
     EXPECT_TRUE(Player::IsShown("Board/Levered/Key"));
     EXPECT_TRUE(Player::IsShown("Porch/Levered/Bar"));
