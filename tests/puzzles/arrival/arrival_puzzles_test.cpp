@@ -45,7 +45,7 @@ protected:
 TEST_F(ArrivalPuzzles, ATinSwapsWithTheNearestInEveryView) {
     ContinueIn("Tins");
     EXPECT_EQ(Player::Get<LinearDragInteractable>("RightWindow/Sash")->GetCurrentValue(), 0.5f);
-    EXPECT_NEAR(Player::Find("Front/RightSash")->LocalPosition().y, 0.36f, 0.001f);
+    EXPECT_NEAR(Player::Find("Front/RightSash")->LocalPosition().y, 0.288f, 0.001f);
 
     player.Slide("Tins/Row/TinC", {0.4f * kTinWidth, 0});
     EXPECT_NEAR(Player::Find("Tins/Row/TinC")->LocalPosition().x, -2 * kTinWidth, 0.02f);
@@ -221,7 +221,7 @@ TEST_F(ArrivalPuzzles, AContinueOpensTheSashesThatTheTinsWentThrough) {
         EXPECT_NEAR(Player::Get<LinearDragInteractable>(fmt::format("{}/Sash", window))->GetCurrentValue(), 1, 0.01f)
             << window;
     }
-    EXPECT_NEAR(Player::Find("Front/RightSash")->LocalPosition().y, 0.72f, 0.01f);
+    EXPECT_NEAR(Player::Find("Front/RightSash")->LocalPosition().y, 0.576f, 0.01f);
     EXPECT_TRUE(Player::IsShown("RightWindow/Gaps"));
 }
 
