@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
 #include "interaction/talk/talk_interactable.h"
 #include "playthrough/player.h"
 #include "state/serializer.h"
@@ -35,6 +36,17 @@ TEST(Ride, SkippingSilencesTheDriverAndLeadsToThePrologue) {
     player.Wait(1.5);
     EXPECT_FALSE(HasSaid(0));
     player.WaitUntil([] { return Player::InScene("D1_Prologue"); }, 1);
+}
+
+TEST(Ride, PushesTheVignetteAsideAndTheCogTheOtherWayOffTheScreen) {
+    Player player;
+    player.LoadScene("D1_Intro");
+    player.Wait(1);
+
+    // The cog rests 36 from the left edge, and is 56 wide.
+    const auto cog = Player::Get<UIRect>("MenuButton");
+    EXPECT_GT(Player::Get<UIRect>("Vignette")->AnchoredPosition().x, 50);
+    EXPECT_LT(cog->AnchoredPosition().x + cog->Size().x / 2, 0) << "The cog is still on the screen.";
 }
 
 TEST(Ride, IsLeftOutForASaveAtTheGates) {

@@ -45,7 +45,7 @@ protected:
 TEST_F(ArrivalPuzzles, ATinSwapsWithTheNearestInEveryView) {
     ContinueIn("Tins");
     EXPECT_EQ(Player::Get<LinearDragInteractable>("RightWindow/Sash")->GetCurrentValue(), 0.5f);
-    EXPECT_NEAR(Player::Find("Front/RightSash")->LocalPosition().y, 0.36f, 0.001f);
+    EXPECT_NEAR(Player::Find("Front/RightSash")->LocalPosition().y, 0.288f, 0.001f);
 
     player.Slide("Tins/Row/TinC", {0.4f * kTinWidth, 0});
     EXPECT_NEAR(Player::Find("Tins/Row/TinC")->LocalPosition().x, -2 * kTinWidth, 0.02f);
@@ -184,13 +184,45 @@ TEST_F(ArrivalPuzzles, ALoadNeverOpensOnTheCarriageThatHasLeft) {
     EXPECT_FALSE(Player::IsShown("ToCarriage"));
 }
 
-TEST_F(ArrivalPuzzles, TheBoardTiltsWithTheBarAndHoldsTheKeyUntilItIsUp) {
+// Let go short of the floor, the bar swings back and the board drops; a quick flick down keeps up with the finger.
+TEST_F(ArrivalPuzzles, TheBoardTiltsWithTheBarAndDropsAgainUnlessTheBarIsDown) {
     ContinueIn("Board", {{"IronBar", 3}}, {{"carriage", 1}});
+    const Vec2 grip = player.Reach("Board/Lever");
+    const Vec2 pivot = Spot::InWorld(Player::Find("Board/Lever")->Position()).point;
+    const auto sweep = [&](float degrees, int frames) {
+        player.Press(grip);
+        for (int frame = 1; frame <= frames; ++frame) {
+            player.MoveTo(pivot + Vec2(FromEuler({0, 0, degrees * frame / frames}) * Vec3(grip - pivot, 0)));
+        }
+    };
 
-    player.Turn("Board/Lever", 40);
-
+    sweep(40, 20);
+    player.Wait(0.3);
     EXPECT_NEAR(Angle("Board/Plank"), -5, 0.2f);
+    player.Release();
+    player.Wait(1);
+    EXPECT_NEAR(Angle("Board/Lever"), 0, 0.5f);
+    EXPECT_NEAR(Angle("Board/Plank"), 0, 0.2f);
     EXPECT_FALSE(Player::IsShown("Board/Levered/Key"));
+
+    sweep(75, 6);
+    player.Release();
+    player.Wait(1);
+    EXPECT_NEAR(Angle("Board/Plank"), -8, 0.2f);
+    EXPECT_TRUE(Player::IsShown("Board/Levered/Key"));
+    EXPECT_TRUE(Player::IsShown("Porch/Levered/Bar"));
+}
+
+// Sashes are not saved, but a tin taken or put in through one says that it was open.
+TEST_F(ArrivalPuzzles, AContinueOpensTheSashesThatTheTinsWentThrough) {
+    ContinueIn("Front", {{"TinTwo", 2}, {"TinFour", 1}});
+    player.Wait(0.5);
+    for (const char* window : {"LeftWindow", "RightWindow"}) {
+        EXPECT_NEAR(Player::Get<LinearDragInteractable>(fmt::format("{}/Sash", window))->GetCurrentValue(), 1, 0.01f)
+            << window;
+    }
+    EXPECT_NEAR(Player::Find("Front/RightSash")->LocalPosition().y, 0.576f, 0.01f);
+    EXPECT_TRUE(Player::IsShown("RightWindow/Gaps"));
 }
 
 TEST_F(ArrivalPuzzles, TheLatchSpringsBackUntilTheKeyIsTurned) {
