@@ -213,10 +213,10 @@ TEST_F(Morning, ThePorridgeWaitsForTheFire) {
 }
 
 TEST_F(Morning, TheLockboxOpensOnceAndShowsItsCodeAfterAContinue) {
-    // The lockbox is seen from afar in two views, at a fifth and at 0.38 of its size; its tracks are 2.7 long.
+    // The lockbox is seen from afar in two views, at 0.158 and at 0.3 of its size; its tracks are 2.7 long.
     const auto expectCodeFromAfar = [&](std::array<int, 3> code) {
         for (const auto& [view, track] :
-             {std::pair{"Morning/Gallery/", 0.54f}, std::pair{"Morning/Portraits/", 1.026f}}) {
+             {std::pair{"Morning/Gallery/", 0.427f}, std::pair{"Morning/Portraits/", 0.81f}}) {
             for (size_t digit = 0; const char* dial : {"LeftDial", "MiddleDial", "RightDial"}) {
                 const float height = -track * static_cast<float>(code[digit++]) / 9;
                 EXPECT_NEAR(player.Find(view + std::string(dial))->LocalPosition().y, height, 0.005f) << view << dial;
