@@ -279,6 +279,7 @@ TEST_F(Morning, EveryPropAndShutDoorAnswersOnScreen) {
     constexpr Press kBeyondIt[] = {
         {"/StoveView/Firebox", "/StoveView/Grate"},
         {"/MouseHoleView/Saucer"},
+        {"/MouseHoleView/Spider"},
         {"Morning/MouseHole/Guarded/Matches", "Morning/MouseHole/OnTheBox/Idle"},
         {"/GalleryView/DiningDoor"},
         {"/PortraitsView/Berthold"},
