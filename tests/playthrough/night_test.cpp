@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "engine/ui/text_label.h"
@@ -173,6 +174,38 @@ TEST(WatchingGame, TakesNoAnswerBeforeTheRulesOrWithoutALookAtTheHall) {
         EXPECT_EQ(UISpaceText::instance->talkText->Text(), LocalisedString{"Night/MaidLook"}.Text());
         EXPECT_EQ(CandlesLit(player), 3);
     }
+}
+
+TEST(WatchingGame, SaysTheRulesAgainWhenAskedLongEnoughToReadAndTakesThatForNoAnswer) {
+    Player player;
+    Night().begin(player);
+    HearTheRules(player);
+    const std::vector<std::string> rules = {"Night/MaidGame", "Night/MaidBell", "Night/MaidCandle"};
+
+    for (int asked = 0; asked < 2; ++asked) {
+        player.Touch(kMaid + "Rules");
+        std::vector<std::string> heard;
+        std::map<std::string, double> seconds;
+        for (int tenth = 0; tenth < 300 && (heard.size() < rules.size() || UISpaceText::instance->IsShowing());
+             ++tenth) {
+            player.Wait(0.1);
+            if (!UISpaceText::instance->IsShowing()) continue;
+            const std::string text = UISpaceText::instance->talkText->Text();
+            if (heard.empty() || heard.back() != text) heard.push_back(text);
+            seconds[text] += 0.1;
+        }
+        ASSERT_EQ(heard.size(), rules.size());
+        for (size_t rule = 0; rule < rules.size(); ++rule) {
+            const std::string text = LocalisedString{rules[rule]}.Text();
+            EXPECT_EQ(heard[rule], text);
+            // A second, and a twentieth of one for each letter, as every line of the game is given.
+            EXPECT_GE(seconds[text] + 0.15, 1 + 0.05 * static_cast<double>(text.size())) << rules[rule];
+        }
+        EXPECT_EQ(CandlesLit(player), 3);
+    }
+    WatchUntil(player, 0);
+    player.WaitForSilence();
+    EXPECT_TRUE(player.Reached("Vigil", "Won"));
 }
 
 TEST(Cellar, WhispersInVoicesThatTheVoicesSliderGoverns) {
