@@ -41,6 +41,14 @@ void Dial(Player& player, std::array<int, 3> code) {
     House::Dial(player, "Morning/LockboxView", 1.4f, code);
 }
 
+/// Once the match is taken the mouse keeps to its hole, in its own view and in the kitchen's.
+bool MouseIsHome() {
+    return !World::Find("Morning/MouseHole/OnTheBox/Idle")->IsActiveInHierarchy() &&
+           World::Find("Morning/MouseHole/AtHome/Peeking")->IsActiveInHierarchy() &&
+           World::Find("Morning/Kitchen/FedMouse")->IsActiveInHierarchy() &&
+           !World::Find("Morning/Kitchen/HungryMouse")->IsActiveInHierarchy();
+}
+
 bool MaidHasLeft() {
     const auto visit = World::Find("Morning/Visit");
     return visit && visit->GetComponent<MaidPuzzle>()->CurrentPuzzleStep() == 1;
@@ -92,6 +100,14 @@ Chapter Breakfast() {
              Is("Oats", "Carried")},
             Use("Cookie", "MouseHole/CookiePlace", "Eaten"),
             Take("Match", "MouseHole/Unguarded/Matches"),
+            {"see the mouse go home",
+             [](Player& player) {
+                 player.Wait(2);
+                 player.Look("the mouse at home");
+                 player.WalkTo("KitchenView");
+                 player.Look("the kitchen with the match gone");
+             },
+             MouseIsHome},
             Use("Firewood", "Stove/WoodPlace"),
             Use("Match", "Stove/Laid/MatchPlace", "Struck"),
             Use("Pot", "Stove/PotPlace"),
