@@ -208,6 +208,36 @@ TEST(WatchingGame, SaysTheRulesAgainWhenAskedLongEnoughToReadAndTakesThatForNoAn
     EXPECT_TRUE(player.Reached("Vigil", "Won"));
 }
 
+TEST(NightHouse, AnswersEveryPressOnScreen) {
+    Player player;
+    Night().begin(player);
+    // What each press shows, with the sound off: the doors while the maid keeps them shut, the rest once they are open.
+    const auto shows = [&](const std::string& thing, const std::string& answer) {
+        SCOPED_TRACE(thing);
+        player.Touch(thing);
+        player.Wait(0.1);
+        EXPECT_TRUE(player.IsShown(answer));
+        player.Wait(2);
+        EXPECT_FALSE(player.IsShown(answer));
+    };
+    shows("Night/Watch/Hall/Barred/KitchenDoor", "Night/Watch/Hall/Barred/KitchenDoor/Rattle");
+    shows("Night/Watch/Hall/Barred/GalleryDoor", "Night/Watch/Hall/Barred/GalleryDoor/Rattle");
+
+    HearTheRules(player);
+    WatchUntil(player, 0);
+    player.WaitForSilence();
+    player.Talk("Night/Edmund/Close/Talk");
+    player.Take("Night/Edmund/Close/Offer/Staff");
+    shows("Night/Stairs/Hole", "Night/Stairs/Hole/Fingers");
+    shows("Night/Stairs/CatPicture", "Night/Stairs/CatPicture/Eyes");
+
+    player.WalkTo("GalleryView");
+    player.Wait(2);
+    player.Touch("Night/Gallery/Whispers");
+    ASSERT_TRUE(UISpaceText::instance->IsShowing());
+    EXPECT_EQ(UISpaceText::instance->talkText->Text(), LocalisedString{"Night/Whispers"}.Text());
+}
+
 TEST(Cellar, WhispersInVoicesThatTheVoicesSliderGoverns) {
     Player player;
     PlayUpTo(player, Night(), "see the revival");
