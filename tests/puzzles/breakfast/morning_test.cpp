@@ -1,4 +1,6 @@
 #include <array>
+#include <span>
+#include <tuple>
 
 #include "engine/audio/audio_source.h"
 #include "engine/render/line_renderer.h"
@@ -15,6 +17,33 @@ namespace Brackwood {
 namespace {
 
 constexpr const char* kMaid = "Morning/Visit/Maid/Close/Talk";
+
+/// A prop or a shut door, and what moves when it is pressed, if not itself.
+struct Press {
+    const char* thing;
+    const char* answer = nullptr;
+};
+
+/// Whether a press shows with the sound off: something must move within half a second.
+void ExpectEachPressMoves(Player& player, std::span<const Press> presses) {
+    const auto pose = [](const Ref<SceneObject>& object) {
+        return std::tuple(object->LocalPosition(), object->LocalRotation(), object->LocalScale());
+    };
+    for (const Press& press : presses) {
+        SCOPED_TRACE(press.thing);
+        const Vec2 spot = player.Reach(press.thing);
+        const auto moved = player.Find(press.answer ? press.answer : press.thing);
+        const auto before = pose(moved);
+        player.Tap(spot);
+        bool changed = false;
+        for (int frame = 0; frame < 10 && !changed; ++frame) {
+            player.Wait(0.05);
+            changed = pose(moved) != before;
+        }
+        EXPECT_TRUE(changed);
+        player.Wait(1);
+    }
+}
 
 /// What the playthrough passes by: wrong moves, other orders, and how things stand after a continue.
 class Morning : public testing::Test {
@@ -153,12 +182,14 @@ TEST_F(Morning, TheCabinetAndTheMouseLookTheSameFromAfarAndAfterAContinue) {
 
     QuitAndContinue();
     EXPECT_TRUE(player.IsShown("Morning/MouseHole/Eating"));
-    EXPECT_FALSE(player.IsShown("Morning/MouseHole/Idle"));
+    EXPECT_FALSE(player.IsShown("Morning/MouseHole/OnTheBox/Idle"));
 
     player.Take("Morning/MouseHole/Unguarded/Matches");
     player.Wait(2);
+    // With the match gone it keeps to its hole, as the kitchen shows it.
     EXPECT_FALSE(player.IsShown("Morning/MouseHole/Eating"));
-    EXPECT_TRUE(player.IsShown("Morning/MouseHole/Idle"));
+    EXPECT_FALSE(player.IsShown("Morning/MouseHole/OnTheBox/Idle"));
+    EXPECT_TRUE(player.IsShown("Morning/MouseHole/AtHome/Peeking"));
 }
 
 TEST_F(Morning, ThePorridgeWaitsForTheFire) {
@@ -230,6 +261,39 @@ TEST_F(Morning, EdmundWavesFourTimesAndRestsAndHisPortraitBlinksThrice) {
     player.Wait(8);
     EXPECT_EQ(TimesHeard("effects/blink"), 3);
     EXPECT_FALSE(player.IsShown("Morning/EdmundPainting/ClosedEyes"));
+}
+
+TEST_F(Morning, EveryPropAndShutDoorAnswersOnScreen) {
+    constexpr Press kInTheHall[] = {
+        {"/HallView/Antlers"},
+        {"/HallView/Landscape"},
+        {"/HallView/Mirror"},
+        {"/HallView/Clock"},
+        {"/HallView/Chandelier"},
+        {"Morning/Visit/Maid/Far/ShutKitchenDoor"},
+        {"Morning/Visit/Maid/Far/ShutGalleryDoor"},
+        {"Morning/ContractView/Paper", "Morning/ContractView/Cross"},
+        {"Morning/ContractView/Inkwell"},
+    };
+    constexpr Press kBeyondIt[] = {
+        {"/StoveView/Firebox", "/StoveView/Grate"},
+        {"/MouseHoleView/Saucer"},
+        {"Morning/MouseHole/Guarded/Matches", "Morning/MouseHole/OnTheBox/Idle"},
+        {"/GalleryView/DiningDoor"},
+        {"/PortraitsView/Berthold"},
+        {"/PortraitsView/Rosalind"},
+        {"/PortraitsView/Ambrose"},
+        {"Morning/LockboxView/SugarDoor"},
+        {"Morning/LockboxView/CrowSide/CrowDoor"},
+        {"/StairsView/CellarDoor"},
+        {"/LandingView/ParlourDoor"},
+        {"/LandingView/BedroomDoor"},
+        {"Morning/Landing/TrayCard"},
+    };
+    Breakfast().begin(player);
+    ExpectEachPressMoves(player, kInTheHall);
+    PlayThrough("see the card");
+    ExpectEachPressMoves(player, kBeyondIt);
 }
 
 }  // namespace
