@@ -228,8 +228,8 @@ TEST(NightHouse, AnswersEveryPressOnScreen) {
     player.WaitForSilence();
     player.Talk("Night/Edmund/Close/Talk");
     player.Take("Night/Edmund/Close/Offer/Staff");
-    shows("Night/Stairs/Hole", "Night/Stairs/Hole/Fingers");
-    shows("Night/Stairs/CatPicture", "Night/Stairs/CatPicture/Eyes");
+    shows("Night/Stairs/UnderTheStairs/Hole", "Night/Stairs/UnderTheStairs/Hole/Fingers");
+    shows("Night/Stairs/UnderTheStairs/CatPicture", "Night/Stairs/UnderTheStairs/CatPicture/Eyes");
 
     player.WalkTo("GalleryView");
     player.Wait(2);
