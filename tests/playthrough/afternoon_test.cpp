@@ -3,6 +3,8 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/assets.h"
+#include "engine/ui/text_label.h"
+#include "interaction/talk/ui_space_text.h"
 #include "playthrough/chapters.h"
 #include "playthrough/house_steps.h"
 #include "state/item_definition.h"
@@ -160,6 +162,23 @@ TEST(Chores, TheMaidOffersNothingTwiceAndAWrongCandlePutsOutTheRest) {
         EXPECT_FALSE(player.IsShown(kChandelier + holder + "/Flame"));
     LightInOrder(player);
     EXPECT_TRUE(player.Reached("Chandelier", "Lit"));
+}
+
+TEST(Chores, TheShutCandleBoxAndTheChandelierAnswerAPressOnScreen) {
+    Player player;
+    PlayUpTo(player, Afternoon(), "dial 1-2-4");
+    const std::string box = "Afternoon/CandleBoxView/Shut/Box";
+    const float rest = player.Find(box)->LocalPosition().x;
+    player.Tap(player.Reach(box));
+    player.Wait(0.05);
+    EXPECT_NE(player.Find(box)->LocalPosition().x, rest);
+    player.Wait(0.5);
+    EXPECT_FLOAT_EQ(player.Find(box)->LocalPosition().x, rest);
+
+    player.WaitForSilence();
+    player.Touch(kChandelier + "Chandelier");
+    ASSERT_TRUE(UISpaceText::instance->IsShowing());
+    EXPECT_EQ(UISpaceText::instance->talkText->Text(), LocalisedString{"Afternoon/MaidArms"}.Text());
 }
 
 }  // namespace Brackwood

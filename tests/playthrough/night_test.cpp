@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "engine/ui/text_label.h"
@@ -173,6 +174,68 @@ TEST(WatchingGame, TakesNoAnswerBeforeTheRulesOrWithoutALookAtTheHall) {
         EXPECT_EQ(UISpaceText::instance->talkText->Text(), LocalisedString{"Night/MaidLook"}.Text());
         EXPECT_EQ(CandlesLit(player), 3);
     }
+}
+
+TEST(WatchingGame, SaysTheRulesAgainWhenAskedLongEnoughToReadAndTakesThatForNoAnswer) {
+    Player player;
+    Night().begin(player);
+    HearTheRules(player);
+    const std::vector<std::string> rules = {"Night/MaidGame", "Night/MaidBell", "Night/MaidCandle"};
+
+    for (int asked = 0; asked < 2; ++asked) {
+        player.Touch(kMaid + "Rules");
+        std::vector<std::string> heard;
+        std::map<std::string, double> seconds;
+        for (int tenth = 0; tenth < 300 && (heard.size() < rules.size() || UISpaceText::instance->IsShowing());
+             ++tenth) {
+            player.Wait(0.1);
+            if (!UISpaceText::instance->IsShowing()) continue;
+            const std::string text = UISpaceText::instance->talkText->Text();
+            if (heard.empty() || heard.back() != text) heard.push_back(text);
+            seconds[text] += 0.1;
+        }
+        ASSERT_EQ(heard.size(), rules.size());
+        for (size_t rule = 0; rule < rules.size(); ++rule) {
+            const std::string text = LocalisedString{rules[rule]}.Text();
+            EXPECT_EQ(heard[rule], text);
+            // A second, and a twentieth of one for each letter, as every line of the game is given.
+            EXPECT_GE(seconds[text] + 0.15, 1 + 0.05 * static_cast<double>(text.size())) << rules[rule];
+        }
+        EXPECT_EQ(CandlesLit(player), 3);
+    }
+    WatchUntil(player, 0);
+    player.WaitForSilence();
+    EXPECT_TRUE(player.Reached("Vigil", "Won"));
+}
+
+TEST(NightHouse, AnswersEveryPressOnScreen) {
+    Player player;
+    Night().begin(player);
+    // What each press shows, with the sound off: the doors while the maid keeps them shut, the rest once they are open.
+    const auto shows = [&](const std::string& thing, const std::string& answer) {
+        SCOPED_TRACE(thing);
+        player.Touch(thing);
+        player.Wait(0.1);
+        EXPECT_TRUE(player.IsShown(answer));
+        player.Wait(2);
+        EXPECT_FALSE(player.IsShown(answer));
+    };
+    shows("Night/Watch/Hall/Barred/KitchenDoor", "Night/Watch/Hall/Barred/KitchenDoor/Rattle");
+    shows("Night/Watch/Hall/Barred/GalleryDoor", "Night/Watch/Hall/Barred/GalleryDoor/Rattle");
+
+    HearTheRules(player);
+    WatchUntil(player, 0);
+    player.WaitForSilence();
+    player.Talk("Night/Edmund/Close/Talk");
+    player.Take("Night/Edmund/Close/Offer/Staff");
+    shows("Night/Stairs/UnderTheStairs/Hole", "Night/Stairs/UnderTheStairs/Hole/Fingers");
+    shows("Night/Stairs/UnderTheStairs/CatPicture", "Night/Stairs/UnderTheStairs/CatPicture/Eyes");
+
+    player.WalkTo("GalleryView");
+    player.Wait(2);
+    player.Touch("Night/Gallery/Whispers");
+    ASSERT_TRUE(UISpaceText::instance->IsShowing());
+    EXPECT_EQ(UISpaceText::instance->talkText->Text(), LocalisedString{"Night/Whispers"}.Text());
 }
 
 TEST(Cellar, WhispersInVoicesThatTheVoicesSliderGoverns) {
