@@ -31,12 +31,21 @@ constexpr int kDeepestFolder = 32;
     throw std::system_error(std::error_code(error, std::generic_category()), what);
 }
 
+/// Fails for the reason in errno, which is taken before the text is built.
+template <typename Text>
+[[noreturn]] void FailForErrno(const Text& what) {
+    const int error = errno;
+    Fail(error, what());
+}
+
 /// An open descriptor that throws on every failure and closes itself.
 class OpenFile {
 public:
     OpenFile(fs::path filePath, int flags) : path(std::move(filePath)) {
         descriptor = open(path.c_str(), flags | O_CLOEXEC, 0666);
-        if (descriptor < 0) Fail(errno, Describe("open"));
+        if (descriptor >= 0) return;
+        const int error = errno;
+        Fail(error, Describe("open") + (error == ELOOP && (flags & O_NOFOLLOW) ? ", which is a link" : ""));
     }
     OpenFile(OpenFile&& other) noexcept
         : path(std::move(other.path)), descriptor(std::exchange(other.descriptor, -1)) {}
@@ -50,7 +59,7 @@ public:
     template <typename Content>
     Content ReadAll(std::uintmax_t mostBytes) const {
         struct stat facts {};
-        if (fstat(descriptor, &facts) != 0) Fail(errno, Describe("read"));
+        if (fstat(descriptor, &facts) != 0) FailForErrno([&] { return Describe("read"); });
         if (!S_ISREG(facts.st_mode)) Fail(EINVAL, Describe("read") + ", which is not a regular file");
         if (static_cast<std::uintmax_t>(facts.st_size) > mostBytes) TooLarge(mostBytes);
         // Only opening could have waited; a regular file reads as usual from here.
@@ -66,7 +75,7 @@ public:
                 content.insert(content.end(), block.begin(), block.begin() + count);
                 if (content.size() > mostBytes) TooLarge(mostBytes);  // It grew while we read.
             } else if (errno != EINTR) {
-                Fail(errno, Describe("read"));
+                FailForErrno([&] { return Describe("read"); });
             }
         }
     }
@@ -77,14 +86,15 @@ public:
             if (count >= 0) {
                 rest = rest.subspan(static_cast<size_t>(count));
             } else if (errno != EINTR) {
-                Fail(errno, Describe("write"));
+                FailForErrno([&] { return Describe("write"); });
             }
         }
-        if (fsync(descriptor) != 0) Fail(errno, Describe("write"));
+        if (fsync(descriptor) != 0) FailForErrno([&] { return Describe("write"); });
     }
 
     void Close() {
-        if (close(std::exchange(descriptor, -1)) != 0 && errno != EINTR) Fail(errno, Describe("write"));
+        if (close(std::exchange(descriptor, -1)) != 0 && errno != EINTR)
+            FailForErrno([&] { return Describe("write"); });
     }
 
 private:
@@ -136,9 +146,10 @@ fs::path FolderOf(const fs::path& path) {
 // A rename or a new entry is only on the disk once the folder that holds it is.
 void SyncFolder(const fs::path& folder) {
     const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) Fail(errno, "Could not open the folder " + folder.string());
+    if (descriptor < 0) FailForErrno([&] { return "Could not open the folder " + folder.string(); });
     const OpenFolder opened(descriptor);
-    if (fsync(descriptor) != 0 && errno != EINVAL) Fail(errno, "Could not sync the folder " + folder.string());
+    if (fsync(descriptor) != 0 && errno != EINVAL)
+        FailForErrno([&] { return "Could not sync the folder " + folder.string(); });
 }
 
 void MakeFolders(const fs::path& folder) {
@@ -151,7 +162,7 @@ void MakeFolders(const fs::path& folder) {
     if (folder.has_parent_path() && folder.parent_path() != folder) MakeFolders(folder.parent_path());
     if (mkdir(folder.c_str(), 0777) != 0) {
         if (errno == EEXIST) return;
-        Fail(errno, "Could not make the folder " + folder.string());
+        FailForErrno([&] { return "Could not make the folder " + folder.string(); });
     }
     SyncFolder(FolderOf(folder));
 }
@@ -210,7 +221,8 @@ void Replace(const fs::path& path, std::span<const std::byte> content) {
     try {
         file.WriteToDisk(content);
         file.Close();
-        if (rename(draft.c_str(), path.c_str()) != 0) Fail(errno, "Could not replace " + path.string());
+        if (rename(draft.c_str(), path.c_str()) != 0)
+            FailForErrno([&] { return "Could not replace " + path.string(); });
     } catch (const std::system_error&) {
         unlink(draft.c_str());
         throw;
@@ -228,7 +240,8 @@ void DeleteIn(const OpenFolder& folder, const fs::path& path, int depth,
             const int inner = openat(folder.Get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
             if (inner >= 0) DeleteIn(OpenFolder(inner), path / name, depth + 1, chosen, deleted);
         } else if (S_ISREG(facts.st_mode) && chosen(path / name)) {
-            if (unlinkat(folder.Get(), name.c_str(), 0) != 0) Fail(errno, "Could not delete " + (path / name).string());
+            if (unlinkat(folder.Get(), name.c_str(), 0) != 0)
+                FailForErrno([&] { return "Could not delete " + (path / name).string(); });
             deleted.push_back(path / name);
         }
     }
@@ -267,7 +280,7 @@ void WriteBytes(const fs::path& path, std::span<const std::uint8_t> bytes) {
 
 std::vector<fs::path> DeleteFilesBelow(const fs::path& folder, const std::function<bool(const fs::path&)>& chosen) {
     const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (descriptor < 0) Fail(errno, "Could not open the folder " + folder.string());
+    if (descriptor < 0) FailForErrno([&] { return "Could not open the folder " + folder.string(); });
     std::vector<fs::path> deleted;
     DeleteIn(OpenFolder(descriptor), folder, 0, chosen, deleted);
     return deleted;
