@@ -56,17 +56,24 @@ public:
         if (descriptor >= 0) close(descriptor);
     }
 
+    /// Only opening could have waited: from here on, the regular file is used as usual. Gives its size.
+    std::uintmax_t CheckRegular() const {
+        struct stat facts {};
+        if (fstat(descriptor, &facts) != 0) FailForErrno([&] { return Describe("use"); });
+        if (!S_ISREG(facts.st_mode)) Fail(EINVAL, Describe("use") + ", which is not a regular file");
+        fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+        return static_cast<std::uintmax_t>(facts.st_size);
+    }
+
+    int Release() { return std::exchange(descriptor, -1); }
+
     template <typename Content>
     Content ReadAll(std::uintmax_t mostBytes) const {
-        struct stat facts {};
-        if (fstat(descriptor, &facts) != 0) FailForErrno([&] { return Describe("read"); });
-        if (!S_ISREG(facts.st_mode)) Fail(EINVAL, Describe("read") + ", which is not a regular file");
-        if (static_cast<std::uintmax_t>(facts.st_size) > mostBytes) TooLarge(mostBytes);
-        // Only opening could have waited; a regular file reads as usual from here.
-        fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+        const std::uintmax_t size = CheckRegular();
+        if (size > mostBytes) TooLarge(mostBytes);
 
         Content content;
-        content.reserve(static_cast<size_t>(facts.st_size));
+        content.reserve(static_cast<size_t>(size));
         std::array<typename Content::value_type, 16384> block{};
         while (true) {
             const ssize_t count = read(descriptor, block.data(), block.size());
@@ -276,6 +283,28 @@ void WriteText(const fs::path& path, std::string_view text) {
 
 void WriteBytes(const fs::path& path, std::span<const std::uint8_t> bytes) {
     Replace(path, std::as_bytes(bytes));
+}
+
+Appender::Appender(const fs::path& path) {
+    MakeFolders(path.parent_path());
+    OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_NOFOLLOW | O_NONBLOCK);
+    file.CheckRegular();
+    descriptor = file.Release();
+}
+
+Appender::~Appender() {
+    close(descriptor);
+}
+
+void Appender::Write(std::string_view text) const {
+    while (!text.empty()) {
+        const ssize_t count = write(descriptor, text.data(), text.size());
+        if (count > 0) {
+            text.remove_prefix(static_cast<size_t>(count));
+        } else if (count < 0 && errno != EINTR) {
+            return;
+        }
+    }
 }
 
 std::vector<fs::path> DeleteFilesBelow(const fs::path& folder, const std::function<bool(const fs::path&)>& chosen) {

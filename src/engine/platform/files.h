@@ -33,6 +33,22 @@ std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path, std::uint
 void WriteText(const std::filesystem::path& path, std::string_view text);
 void WriteBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
+/// A file written from its start in pieces, such as a log. Like the writer, it makes the folders on the way and follows
+/// no link; it waits for no pipe and takes only a regular file, and throws otherwise.
+class Appender {
+public:
+    explicit Appender(const std::filesystem::path& path);
+    Appender(const Appender&) = delete;
+    Appender& operator=(const Appender&) = delete;
+    ~Appender();
+
+    /// A failure is not reported: the file is only a copy of what is said elsewhere.
+    void Write(std::string_view text) const;
+
+private:
+    int descriptor = -1;
+};
+
 /// Deletes each regular file in `folder` and its subfolders for which `chosen` is true, and gives their paths. It
 /// follows no link, neither into a linked subfolder nor when `folder` itself is one, which throws.
 std::vector<std::filesystem::path> DeleteFilesBelow(const std::filesystem::path& folder,

@@ -142,6 +142,32 @@ TEST(Files, OnlyARegularFileOfAtMostTheStatedSizeIsRead) {
                 ThrowsMessage<std::system_error>(HasSubstr("missing.json")));
 }
 
+TEST(Files, AnAppenderWritesOnlyIntoAPlainFileOfItsOwn) {
+    const TemporaryFolder folder;
+    const fs::path outside = folder.Path() / "outside.txt";
+    Files::WriteText(outside, "precious");
+    const fs::path link = folder.Path() / "linked.log";
+    fs::create_symlink(outside, link);
+    const fs::path pipe = folder.Path() / "pipe.log";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+
+    alarm(10);  // Opening a pipe to write would wait for a reader.
+    for (const fs::path& path : {link, pipe, folder.Path()}) {
+        EXPECT_THAT([&] { Files::Appender{path}; }, ThrowsMessage<std::system_error>(HasSubstr(path.string())));
+    }
+    alarm(0);
+    EXPECT_EQ(Files::ReadText(outside, kMostBytes), "precious");
+
+    const fs::path log = folder.Path() / "logs/Game.log";
+    Files::WriteText(log, "the last run's");
+    {
+        const Files::Appender appender(log);
+        appender.Write("one ");
+        appender.Write("two");
+        EXPECT_EQ(Files::ReadText(log, kMostBytes), "one two");
+    }
+}
+
 TEST(Files, DeletingBelowAFolderFollowsNoLinkAndTakesOnlyRegularFiles) {
     const TemporaryFolder folder;
     const fs::path kept = folder.Path() / "kept";
