@@ -238,6 +238,11 @@ void Replace(const fs::path& path, std::span<const std::byte> content) {
     DeleteAbandonedDrafts(path);
 }
 
+int ReadFlags(Links links) {
+    // A pipe opened without O_NONBLOCK would wait for a writer that never comes.
+    return O_RDONLY | O_NONBLOCK | (links == Links::Refused ? O_NOFOLLOW : 0);
+}
+
 void DeleteIn(const OpenFolder& folder, const fs::path& path, int depth,
               const std::function<bool(const fs::path&)>& chosen, std::vector<fs::path>& deleted) {
     for (const std::string& name : folder.Names()) {
@@ -259,15 +264,6 @@ void DeleteIn(const OpenFolder& folder, const fs::path& path, int depth,
 const fs::path& DataFolder() {
     return CurrentPlatform().DataFolder();
 }
-
-namespace {
-
-int ReadFlags(Links links) {
-    // A pipe opened without O_NONBLOCK would wait for a writer that never comes.
-    return O_RDONLY | O_NONBLOCK | (links == Links::Refused ? O_NOFOLLOW : 0);
-}
-
-}  // namespace
 
 std::string ReadText(const fs::path& path, std::uintmax_t mostBytes, Links links) {
     return OpenFile(path, ReadFlags(links)).ReadAll<std::string>(mostBytes);
@@ -301,7 +297,7 @@ void Appender::Write(std::string_view text) const {
         const ssize_t count = write(descriptor, text.data(), text.size());
         if (count > 0) {
             text.remove_prefix(static_cast<size_t>(count));
-        } else if (count < 0 && errno != EINTR) {
+        } else if (count == 0 || errno != EINTR) {
             return;
         }
     }
