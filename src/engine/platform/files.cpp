@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -72,19 +73,22 @@ public:
         const std::uintmax_t size = CheckRegular();
         if (size > mostBytes) TooLarge(mostBytes);
 
-        Content content;
-        content.reserve(static_cast<size_t>(size));
-        std::array<typename Content::value_type, 16384> block{};
+        // One byte more than the file had, to see its end, or whether it grew while it was read.
+        Content content(static_cast<size_t>(std::min(size, mostBytes)) + 1, {});
+        size_t filled = 0;
         while (true) {
-            const ssize_t count = read(descriptor, block.data(), block.size());
-            if (count == 0) return content;
-            if (count > 0) {
-                content.insert(content.end(), block.begin(), block.begin() + count);
-                if (content.size() > mostBytes) TooLarge(mostBytes);  // It grew while we read.
-            } else if (errno != EINTR) {
-                FailForErrno([&] { return Describe("read"); });
+            const ssize_t count = read(descriptor, content.data() + filled, content.size() - filled);
+            if (count == 0) break;
+            if (count < 0) {
+                if (errno != EINTR) FailForErrno([&] { return Describe("read"); });
+                continue;
             }
+            filled += static_cast<size_t>(count);
+            if (filled > mostBytes) TooLarge(mostBytes);
+            if (filled == content.size()) content.resize(std::min<size_t>(2 * filled, mostBytes + 1));
         }
+        content.resize(filled);
+        return content;
     }
 
     void WriteToDisk(std::span<const std::byte> rest) const {

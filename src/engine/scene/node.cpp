@@ -4,17 +4,14 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <fstream>
 #include <utility>
-
-#include "engine/platform/files.h"
 
 namespace Brackwood {
 namespace {
 
 /// Also what stops an alias that holds itself.
 constexpr int kMaxDepth = 100;
-/// Many times the longest scene.
-constexpr std::uintmax_t kMostFileBytes = 16 << 20;
 
 Node Convert(const YAML::Node& source, Node node, int depth) {
     if (depth > kMaxDepth) node.Fail("nested too deeply");
@@ -41,14 +38,10 @@ Node Convert(const YAML::Node& source, Node node, int depth) {
 }  // namespace
 
 Node Node::ReadFile(const std::filesystem::path& path, const std::string& shownName) {
-    std::string text;
+    std::ifstream stream(path);
+    if (!stream || std::filesystem::is_directory(path)) throw LoadError(shownName + ": the file cannot be read");
     try {
-        text = Files::ReadText(path, kMostFileBytes, Files::Links::Followed);
-    } catch (const std::system_error&) {
-        throw LoadError(shownName + ": the file cannot be read");
-    }
-    try {
-        return Convert(YAML::Load(text), {.file = std::make_shared<std::string>(shownName), .line = 1}, 0);
+        return Convert(YAML::Load(stream), {.file = std::make_shared<std::string>(shownName), .line = 1}, 0);
     } catch (const YAML::Exception& failure) {
         throw LoadError(fmt::format("{}:{}: {}", shownName, failure.mark.line + 1, failure.msg));
     }
