@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/type.h"
 #include "interaction/interactables/interactable_base.h"
@@ -33,6 +34,18 @@ void PuzzleBase::SetCurrentPuzzleStep(int step) {
 
 int PuzzleBase::LastPuzzleStep() const {
     return puzzleStepMethods.empty() ? INT_MAX : static_cast<int>(puzzleStepMethods.size());
+}
+
+int PuzzleBase::StepFromFile(int step, std::string_view reader) const {
+    const int kept = std::clamp(step, 0, LastPuzzleStep());
+    if (kept != step) Log::Warning("{}: Puzzle '{}' has no step {}; it takes step {}.", reader, Id, step, kept);
+    return kept;
+}
+
+bool PuzzleBase::IsStateFromFile(int state, std::string_view reader) const {
+    if (state >= kNeverEnabled && state <= kComplete) return true;
+    Log::Warning("{}: Puzzle '{}' has no state {}; it keeps state {}.", reader, Id, state, myCurrentState);
+    return false;
 }
 
 void PuzzleBase::DoPuzzleSteps() {

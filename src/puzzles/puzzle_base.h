@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -30,6 +31,10 @@ public:
     bool GetIsFinished() const { return IsFinished; }
     /// The highest step that a save may hold: the number of step actions, or no limit for a puzzle that has none.
     virtual int LastPuzzleStep() const;
+    /// A step from a file brought into 0 to `LastPuzzleStep()`, with a warning from `reader` when it lay outside.
+    int StepFromFile(int step, std::string_view reader) const;
+    /// Whether a state from a file is one of the three; a warning from `reader` when it is not.
+    bool IsStateFromFile(int state, std::string_view reader) const;
 
     /// Runs when a save has set the step, before it sets the items. Override it to call `DoPuzzleSteps`.
     virtual void Initialize() {}

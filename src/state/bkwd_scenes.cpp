@@ -56,4 +56,12 @@ bool IsGameplayScene(std::string_view sceneName, int sceneBuildIndex) {
     return false;
 }
 
+bool IsGameplaySave(std::string_view sceneName, int sceneBuildIndex) {
+    for (const SceneInfo& row : kScenes) {
+        if (row.SceneName != sceneName) continue;
+        return row.IsGameplay && sceneBuildIndex >= 0 && Scenes::BuildIndexOf(row.SceneName) == sceneBuildIndex;
+    }
+    return false;
+}
+
 }  // namespace Brackwood::BkwdScenes

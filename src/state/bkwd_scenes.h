@@ -31,6 +31,8 @@ std::string GetMemberName(GameScene scene);
 int IndexOf(GameScene scene);
 /// The build index is tried first. A scene that the table does not know is never gameplay.
 bool IsGameplayScene(std::string_view sceneName, int sceneBuildIndex);
+/// Stricter, for what a save names: a gameplay scene by its name, at that scene's own build index.
+bool IsGameplaySave(std::string_view sceneName, int sceneBuildIndex);
 
 }  // namespace BkwdScenes
 }  // namespace Brackwood

@@ -22,6 +22,7 @@ public:
         std::string sceneName;
         /// May be empty.
         std::string cameraViewPath;
+        int sceneBuildIndex = 0;
     };
 
     static constexpr const char* SingleSlotSaveFileName = "Game.json";

@@ -17,11 +17,13 @@
 namespace Brackwood {
 namespace {
 
+constexpr std::string_view kReader = "[Serializer] The save";
+
 void Restore(PuzzleBase& puzzle, const SavedPuzzleState& saved) {
-    if (saved.CurrentPuzzleStep) {
-        puzzle.SetCurrentPuzzleStep(std::clamp(*saved.CurrentPuzzleStep, 0, puzzle.LastPuzzleStep()));
+    if (saved.CurrentPuzzleStep) puzzle.SetCurrentPuzzleStep(puzzle.StepFromFile(*saved.CurrentPuzzleStep, kReader));
+    if (saved.MyCurrentState && puzzle.IsStateFromFile(*saved.MyCurrentState, kReader)) {
+        puzzle.SetMyCurrentState(*saved.MyCurrentState);
     }
-    if (saved.MyCurrentState) puzzle.SetMyCurrentState(*saved.MyCurrentState);
     const int state = puzzle.MyCurrentState();
     if (state == PuzzleBase::kEnabled || state == PuzzleBase::kComplete) puzzle.Initialize();
 }
@@ -69,7 +71,7 @@ std::optional<Serializer::SavedSceneInfo> Serializer::TryGetSavedSceneInfo() {
     try {
         const auto save = CombinedSaveData::FromJson(ReadSave(GetSingleSlotSaveFilePath()));
         if (save.sceneName.empty()) return {};
-        return SavedSceneInfo{save.sceneName, save.cameraViewPath};
+        return SavedSceneInfo{save.sceneName, save.cameraViewPath, save.sceneBuildIndex};
     } catch (const std::exception&) {
         return {};
     }
@@ -107,10 +109,12 @@ void Serializer::LoadAutoSaveData(int /*index*/) {
 void Serializer::BeginLoad(const std::string& path, bool forceReloadScene) {
     const auto save = Parse(LoadGameDataFromDisk(path));
     if (!save) return;
-    if (!BkwdScenes::IsGameplayScene(save->sceneName, save->sceneBuildIndex)) {
+    if (!BkwdScenes::IsGameplaySave(save->sceneName, save->sceneBuildIndex)) {
         Log::Warning(
             "[SERIALIZER] Loaded save for scene '{0}' (index {1}) which is not marked as gameplay; skipping load.",
             save->sceneName, save->sceneBuildIndex);
+        // Left in place, it would be offered again on every start.
+        if (IsBlank(path)) DeleteSingleSlotSave();
         return;
     }
     LoadStarted().Raise(save->sceneName, ViewName(save->cameraViewPath));

@@ -223,6 +223,29 @@ TEST_F(BugReport, ABadAnswerKeepsTheInputsAndNoSecretReachesTheLog) {
         game.Logged("Failed to create Trello card\nStatus: 401\nError: HTTP status 401\nResponse: no such key"));
 }
 
+TEST_F(BugReport, OnlyAShortPrintableStartOfALongAnswerReachesTheLog) {
+    // Below the most that the service's answer may hold.
+    std::string binary(4 << 20, '\0');
+    for (size_t at = 0; at < binary.size(); at += 2) binary[at] = '\xff';
+    const std::string card = R"({"id": "5f3a9C", "padding": ")" + std::string(4 << 20, 'x') + "\"}";
+    FillIn();
+    CardServer server({{200, card}, {500, binary}});
+    WriteSettings(server.Url());
+    Submit();
+    ExpectFailure("Failed to upload screenshot (status 500)");
+
+    EXPECT_TRUE(game.Logged(fmt::format("Create card success (status 200): {{\"id\": \"5f3a9C\"")));
+    EXPECT_TRUE(game.Logged(fmt::format("xx... ({} bytes)", card.size())));
+    EXPECT_TRUE(game.Logged("Response: \\xff\\x00\\xff\\x00"));
+    EXPECT_TRUE(game.Logged(fmt::format("... ({} bytes)", binary.size())));
+    for (const std::string& line : game.LogLines()) {
+        EXPECT_LT(line.size(), 1000u);
+        EXPECT_TRUE(std::ranges::all_of(line, [](unsigned char letter) {
+            return letter == '\n' || std::isprint(letter);
+        })) << line;
+    }
+}
+
 TEST_F(BugReport, ASilentServerAndARefusedConnectionFreeTheButton) {
     Reporter()->requestTimeoutSeconds = 0.3f;
     FillIn();

@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "devtools/replay/replay_player.h"
@@ -9,8 +12,10 @@
 namespace Brackwood {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::Field;
+using testing::HasSubstr;
 
 constexpr const char* kSpoonCarried =
     "<color=#FFD933>[ITEM STATE]</color> StorySpoon <color=#73D9FF>InWorld</color> > <color=#73D9FF>Carried</color>";
@@ -57,12 +62,16 @@ TEST_F(Replay, APressIsRecordedAndAnswersForTheChangesThatSoonFollow) {
 TEST_F(Replay, TheFileHasItsKeysInOrderAndAFailureToWriteItIsReported) {
     game.Tap("Latch");
     const auto file = game.DataFolder() / "log.json";
+    const auto outside = game.DataFolder() / "Elsewhere" / "Precious.txt";
+    Files::WriteText(outside, "precious");
+    std::filesystem::create_symlink(outside, file.string() + ".tmp");
 
     Recorder()->SaveJsonTo(file.string());
     Recorder()->SaveJsonTo((file / "below a file").string());
 
     EXPECT_TRUE(game.Logged("Failed to save replay log: "));
-    auto step = nlohmann::ordered_json::parse(Files::ReadText(file)).at("steps").at(0);
+    EXPECT_EQ(Files::ReadText(outside, 1 << 20), "precious");
+    auto step = nlohmann::ordered_json::parse(Files::ReadText(file, 1 << 20)).at("steps").at(0);
     step["frame"] = step["time"] = step["message"] = 0;
     EXPECT_EQ(step.dump(), R"({"type":4,"frame":0,"time":0,"message":0,"interactableName":"","interactableId":"",)"
                            R"("causeInteractableName":"","causeInteractableId":"","puzzleName":"Latch",)"
@@ -110,6 +119,39 @@ TEST_F(Replay, StepsComeAnIntervalApartEvenWhileTheGameIsFrozen) {
     Playback()->Play();
     EXPECT_EQ(Spoon()->CurrentStateName(), "Placed");
     game.WaitUntil([] { return !Playback()->IsPlaying(); }, 1);
+}
+
+TEST_F(Replay, AStepBeyondThePuzzlesStepsIsClamped) {
+    Playback()->LoadFromJson(R"({"steps": [{"type": 4, "puzzleId": "latch", "puzzleCurr": "2147483647"},
+                                           {"type": 4, "puzzleId": "latch", "puzzleCurr": "-5"}]})");
+    Playback()->StepNext();
+    EXPECT_EQ(Puzzle()->CurrentPuzzleStep(), 3);
+    Playback()->StepNext();
+    EXPECT_EQ(Puzzle()->CurrentPuzzleStep(), 0);
+    EXPECT_TRUE(game.Logged("ReplayPlayer: Puzzle 'latch' has no step 2147483647; it takes step 3."));
+    EXPECT_TRUE(game.Logged("ReplayPlayer: Puzzle 'latch' has no step -5; it takes step 0."));
+}
+
+TEST_F(Replay, ALogThatIsNoPlainFileOrIsTooLongIsRefusedAtOnce) {
+    const auto file = game.DataFolder() / "Replay.json";
+    const std::function<void()> obstacles[] = {
+        [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
+        [&] { std::filesystem::create_symlink("/dev/zero", file); },
+        [&] {
+            Files::WriteText(file, "");
+            std::filesystem::resize_file(file, 100 << 20);
+        },
+    };
+    alarm(10);  // A read that waited for a pipe's writer would never end.
+    for (const auto& obstacle : obstacles) {
+        std::filesystem::remove(file);
+        obstacle();
+        Playback()->LoadFromFile("Replay.json");
+        EXPECT_EQ(Playback()->StepCount(), 0);
+    }
+    alarm(0);
+    EXPECT_TRUE(game.Logged("ReplayPlayer: Failed to read file: "));
+    EXPECT_THAT(game.LogLines(), Contains(HasSubstr("Failed to read file")).Times(3));
 }
 
 TEST_F(Replay, ALogThatASceneNamesIsPlayed) {

@@ -76,7 +76,7 @@ TEST_F(ApplicationTest, ARestartKeepsOnlyTheDataFolder) {
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(Screen::QualityLevel(), Screen::kHighestQualityLevel);
     EXPECT_EQ(Input::TouchCount(), 0);
-    EXPECT_EQ(Files::ReadText(Files::DataFolder() / "note"), "kept");
+    EXPECT_EQ(Files::ReadText(Files::DataFolder() / "note", 1 << 20), "kept");
     game.LoadScene("Test");
 }
 

@@ -36,7 +36,7 @@ TEST_F(StoredSettings, SurviveARestartAndReachTheMixAndTheScreen) {
     EXPECT_FALSE(std::filesystem::exists(SettingsFile()));
     settings->SaveNow();
     settings->ToggleGraphicsQuality();
-    EXPECT_EQ(Files::ReadText(SettingsFile()),
+    EXPECT_EQ(Files::ReadText(SettingsFile(), 1 << 20),
               R"({"MasterVolume":1.0,"MusicVolume":0.1,"SfxVolume":0.0,"VoicesVolume":1.0,)"
               R"("Fullscreen":false,"GraphicsQuality":0,"Language":"Russian"})");
 
@@ -68,7 +68,7 @@ TEST_F(StoredSettings, AChangeBeforeTheFirstFrameKeepsTheOtherKeysInOrder) {
     const auto serializer = World::Create("Saves")->AddComponent<Serializer>();
     serializer->ChangeSetting("a", false);
     serializer->ChangeSetting("b", 0.5);
-    EXPECT_EQ(Files::ReadText(SettingsFile()), R"({"z":1,"a":false,"m":"x","b":0.5})");
+    EXPECT_EQ(Files::ReadText(SettingsFile(), 1 << 20), R"({"z":1,"a":false,"m":"x","b":0.5})");
 }
 
 class SettingsOnASmallPhone : public StoredSettings {
@@ -79,7 +79,7 @@ protected:
 
 TEST_F(SettingsOnASmallPhone, StartAtLowQualityOnlyOnce) {
     Restart()->ApplyMobileFocusedGraphicsDefaultOnStartup();
-    EXPECT_EQ(Files::ReadText(SettingsFile()), R"({"GraphicsQuality":0})");
+    EXPECT_EQ(Files::ReadText(SettingsFile(), 1 << 20), R"({"GraphicsQuality":0})");
 
     StartWith(R"({"GraphicsQuality":1})")->ApplyMobileFocusedGraphicsDefaultOnStartup();
     EXPECT_EQ(Screen::TargetFrameRate(), 60);

@@ -74,9 +74,28 @@ TEST(StartScreen, DropsASaveOfASceneThatIsGone) {
     std::ofstream(file) << std::regex_replace(save, std::regex("D1M"), "Attic");
 
     BootToStartScreen(game);
-    EXPECT_TRUE(game.Logged("Saved scene 'Attic' is not loadable"));
+    EXPECT_TRUE(game.Logged("The save names 'Attic' (index 5), which is no gameplay scene"));
     EXPECT_FALSE(HasSave());
     EXPECT_EQ(game.TextOf(game.Find("Start")), "New game");
+}
+
+TEST(StartScreen, DropsASaveThatNamesNoGameplaySceneAndOffersANewGame) {
+    const std::pair<const char*, const char*> named[] = {
+        {"1-MainMenu", "1-MainMenu"}, {"1-MainMenu", "D1M"}, {"D1_Intro", "D1M"}, {"D1M", "D1_Intro"}};
+    for (const auto& [scene, indexOf] : named) {
+        SCOPED_TRACE(std::string(scene) + " at the index of " + indexOf);
+        MenuGame game;
+        const std::string save = fmt::format(R"({{"sceneName":"{}","sceneBuildIndex":{},"cameraViewPath":null}})",
+                                             scene, Scenes::BuildIndexOf(indexOf));
+        std::filesystem::create_directories(Serializer::GetSingleSlotSaveDirectory());
+        std::ofstream(Serializer::GetSingleSlotSaveFilePath()) << save;
+
+        BootToStartScreen(game);
+        EXPECT_TRUE(game.Logged(fmt::format("The save names '{}' (index {}), which is no gameplay scene", scene,
+                                            Scenes::BuildIndexOf(indexOf))));
+        EXPECT_FALSE(HasSave());
+        EXPECT_EQ(game.TextOf(game.Find("Start")), "New game");
+    }
 }
 
 TEST(StartScreen, NothingBringsAnErasedGameBackDuringTheFade) {

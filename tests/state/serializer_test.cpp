@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -5,6 +6,7 @@
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/platform/files.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/ui_canvas.h"
 #include "interaction/interactables/interactable_base.h"
 #include "interaction/interactables/pick_up_interactable.h"
@@ -146,14 +148,15 @@ TEST_F(Saves, ADirectLoadBringsItsSceneAndAFailedOneEnds) {
     game.LoadScene("1-MainMenu");
     game.WriteScene("D1_Prologue", "- {name: Broken, components: [{NoSuchThing: {}}]}");
     for (const std::string scene : {"Gone", "D1_Prologue", "D1M"}) {
-        WriteSave(R"({"sceneBuildIndex":3,"cameraViewPath":"Views/Keyhole","sceneName":")" + scene + "\"}");
+        WriteSave(fmt::format(R"({{"sceneBuildIndex":{},"cameraViewPath":"Views/Keyhole","sceneName":"{}"}})",
+                              Scenes::BuildIndexOf(scene), scene));
         Serializer::instance->LoadAllData("", false);
         game.Step();
         EXPECT_EQ(Serializer::IsApplyingSaveData(), scene != "Gone");
         game.Step();
         EXPECT_FALSE(Serializer::IsApplyingSaveData());
     }
-    EXPECT_TRUE(game.Logged("There is no scene 'Gone'"));
+    EXPECT_TRUE(game.Logged("Loaded save for scene 'Gone' (index -1) which is not marked as gameplay"));
     EXPECT_TRUE(game.Logged("NoSuchThing"));
     game.Wait(1.5);
     EXPECT_EQ(View(), "Pantry");
@@ -162,7 +165,7 @@ TEST_F(Saves, ADirectLoadBringsItsSceneAndAFailedOneEnds) {
 TEST_F(Saves, StepsAreClampedAndWrongTypesSkipped) {
     game.LoadScene("D1M");
     const auto load = [&](const std::string& puzzle, const std::string& state) {
-        WriteSave(R"({"sceneName":"D1M","puzzles":[7,{"Id":"other"},{"Id":"latch",)" + puzzle +
+        WriteSave(R"({"sceneName":"D1M","sceneBuildIndex":3,"puzzles":[7,{"Id":"other"},{"Id":"latch",)" + puzzle +
                   R"(}],"itemDefinitions":[{"itemName":"StorySpoon","stateIndex":)" + state + "}]}");
         Puzzle()->replayed.clear();
         Serializer::instance->LoadAllData("", false);
@@ -173,7 +176,58 @@ TEST_F(Saves, StepsAreClampedAndWrongTypesSkipped) {
     EXPECT_EQ(load(R"("CurrentPuzzleStep":-4)", "1"), std::tuple(0, 0u, 1));
     EXPECT_EQ(load(R"("CurrentPuzzleStep":2,"MyCurrentState":0)", "0"), std::tuple(2, 0u, 0));
     EXPECT_TRUE(game.Logged("wrong type under 'CurrentPuzzleStep'"));
+    EXPECT_TRUE(game.Logged("Puzzle 'latch' has no step -4; it takes step 0."));
+
+    // A state that is none of the three is refused, so the puzzle is set up as the enabled one it is.
+    for (const char* state : {"-2147483648", "2147483647", "-1", "999999"}) {
+        SCOPED_TRACE(state);
+        Puzzle()->SetMyCurrentState(PuzzleBase::kEnabled);
+        EXPECT_EQ(load(std::string(R"("CurrentPuzzleStep":2147483647,"MyCurrentState":)") + state, "0"),
+                  std::tuple(3, 3u, 0));
+        EXPECT_EQ(Puzzle()->MyCurrentState(), PuzzleBase::kEnabled);
+        EXPECT_TRUE(game.Logged(std::string("Puzzle 'latch' has no state ") + state + "; it keeps state 1."));
+        Serializer::instance->SaveAllData();
+        EXPECT_THAT(SaveText(), HasSubstr(R"("CurrentPuzzleStep":3,"MyCurrentState":1)"));
+    }
+    EXPECT_TRUE(game.Logged("Puzzle 'latch' has no step 2147483647; it takes step 3."));
     EXPECT_TRUE(game.Logged("wrong type"));
+}
+
+TEST_F(Saves, ASaveOfNoGameplaySceneIsNoSave) {
+    game.LoadScene("D1M");
+    const int gameplay = Scenes::BuildIndexOf("D1M");
+    const std::pair<std::string, int> named[] = {
+        {"1-MainMenu", Scenes::BuildIndexOf("1-MainMenu")}, {"1-MainMenu", gameplay}, {"D1_Intro", gameplay}};
+    for (const auto& [scene, index] : named) {
+        SCOPED_TRACE(scene + " " + std::to_string(index));
+        WriteSave(fmt::format(R"({{"sceneName":"{}","sceneBuildIndex":{},"cameraViewPath":null}})", scene, index));
+        Serializer::instance->LoadAllData("", true);
+        game.Step(3);
+        EXPECT_EQ(Scenes::Active().name, "D1M");
+        EXPECT_FALSE(Serializer::IsApplyingSaveData());
+        EXPECT_FALSE(fs::exists(Serializer::GetSingleSlotSaveFilePath()));
+        EXPECT_TRUE(game.Logged(
+            fmt::format("Loaded save for scene '{}' (index {}) which is not marked as gameplay", scene, index)));
+    }
+}
+
+TEST_F(Saves, NoLinkOrFolderWhereADraftWasWrittenTurnsASaveAgainstThePlayer) {
+    const fs::path folder = Serializer::GetSingleSlotSaveDirectory();
+    const fs::path outside = game.DataFolder() / "Elsewhere" / "Precious.txt";
+    Files::WriteText(outside, "precious");
+    fs::create_directories(folder);
+    fs::create_symlink(outside, folder / "Game.json.tmp");
+    fs::create_directory(folder / "Settings.json.tmp");
+
+    game.LoadScene("D1M");
+    game.Tap("Latch");
+    Serializer::instance->ChangeSetting("Round", 1);
+    game.Restart();
+
+    EXPECT_EQ(Files::ReadText(outside, 1 << 20), "precious");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Serializer::GetSingleSlotSaveFilePath())));
+    EXPECT_THAT(SaveText(), HasSubstr(R"("Id":"latch","CurrentPuzzleStep":1)"));
+    EXPECT_EQ(Files::ReadText(SettingsFile(), 1 << 20), R"({"Round":1})");
 }
 
 TEST_F(Saves, NoDamagedFileStopsTheGame) {
@@ -202,7 +256,7 @@ TEST_F(Saves, NoDamagedFileStopsTheGame) {
         Serializer::instance->LoadAllData("", false);
         EXPECT_FALSE(Serializer::IsApplyingSaveData());
         Assets::Load<GameSettings>("GameSettings")->SaveNow();
-        EXPECT_THAT(Files::ReadText(SettingsFile()), HasSubstr(R"("MasterVolume":1.0)"));
+        EXPECT_THAT(Files::ReadText(SettingsFile(), 1 << 20), HasSubstr(R"("MasterVolume":1.0)"));
         game.LoadScene("D1M");
         EXPECT_EQ(Serializer::TryGetSavedSceneName(), "D1M");
     }
@@ -234,7 +288,7 @@ TEST_F(Saves, AProcessKilledWhileItSavesLeavesFilesThatLoad) {
         waitpid(child, nullptr, 0);
 
         ASSERT_EQ(Serializer::TryGetSavedSceneName(), "D1M");
-        ASSERT_EQ(Files::ReadText(SettingsFile()), fmt::format(R"({{"Round":{}}})", round));
+        ASSERT_EQ(Files::ReadText(SettingsFile(), 1 << 20), fmt::format(R"({{"Round":{}}})", round));
     }
     RestartAndContinue();
     EXPECT_THAT(Puzzle()->replayed, Not(IsEmpty()));
@@ -249,11 +303,31 @@ TEST_F(Saves, PruningSparesTheSettingsAndFollowsNoLink) {
     for (const auto& file : kept) Files::WriteText(file, "{}");
     fs::create_directory_symlink(outside.parent_path(), folder / "Link");
     fs::create_symlink(outside, folder / "Link.json");
+    ASSERT_EQ(mkfifo((folder / "Pipe.json").c_str(), 0600), 0);
 
     game.LoadScene("D1M");
 
     for (const auto& file : stale) EXPECT_FALSE(fs::exists(file)) << file;
     for (const auto& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
+    EXPECT_TRUE(fs::is_symlink(folder / "Link.json"));
+    EXPECT_TRUE(fs::is_fifo(folder / "Pipe.json"));
+}
+
+TEST_F(Saves, ASaveFolderThatIsALinkIsSavedInButNeverPruned) {
+    const fs::path elsewhere = game.DataFolder() / "Elsewhere";
+    const std::vector<fs::path> theirs{elsewhere / "Theirs.json", elsewhere / "Deeper" / "Theirs.json"};
+    for (const auto& file : theirs) Files::WriteText(file, "{}");
+    fs::create_directories(Serializer::GetSingleSlotSaveDirectory().parent_path());
+    fs::create_directory_symlink(elsewhere, Serializer::GetSingleSlotSaveDirectory());
+
+    game.LoadScene("D1M");
+    game.Tap("Latch");
+    Serializer::instance->SaveAllData();
+
+    for (const auto& file : theirs) EXPECT_TRUE(fs::exists(file)) << file;
+    EXPECT_THAT(SaveText(), HasSubstr(R"("CurrentPuzzleStep":1)"));
+    EXPECT_TRUE(game.Logged("is reached through a link, so no old saves are pruned in it."));
+    EXPECT_THAT(game.LogLines(), Contains(HasSubstr("reached through a link")).Times(1));
 }
 
 TEST_F(Saves, APuzzleCompletesWithItsPartsAndTakesThemAlongWhenDisabled) {

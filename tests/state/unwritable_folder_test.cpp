@@ -95,7 +95,7 @@ TYPED_TEST(UnwritableFolder, IsLoggedWhilePlayGoesOnAndTheOldFilesStay) {
     EXPECT_TRUE(game.Logged("Failed writing Settings.json"));
     EXPECT_THAT(this->saves, IsEmpty());
     EXPECT_EQ(this->SaveText(), oldSave);
-    EXPECT_EQ(Files::ReadText(this->SettingsFile()), R"({"Language":"Russian"})");
+    EXPECT_EQ(Files::ReadText(this->SettingsFile(), 1 << 20), R"({"Language":"Russian"})");
     EXPECT_EQ(std::distance(fs::directory_iterator(Serializer::GetSingleSlotSaveDirectory()), {}), 2);
 
     game.Wait(21);

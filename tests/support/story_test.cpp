@@ -95,7 +95,7 @@ void StoryTest::WatchSaves() {
 }
 
 std::string StoryTest::SaveText() {
-    return Files::ReadText(Serializer::GetSingleSlotSaveFilePath());
+    return Files::ReadText(Serializer::GetSingleSlotSaveFilePath(), 1 << 20);
 }
 
 void StoryTest::WriteSave(const std::string& text) {

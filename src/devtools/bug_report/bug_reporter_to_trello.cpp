@@ -137,7 +137,7 @@ Routine BugReporterToTrello::Send(CardService service, BugCard card, std::string
                      "Failed to create Trello card (status {0}): {1}")) {
         co_return;
     }
-    Log::Info("[BugReporter] Create card success (status {0}): {1}", answer.status, answer.text);
+    Log::Info("[BugReporter] Create card success (status {0}): {1}", answer.status, PrintablePrefix(answer.text));
     SetStatus("Card created");
 
     const std::string cardId = CardService::CardResponse::Read(request.Response().text).id;
@@ -153,7 +153,7 @@ Routine BugReporterToTrello::Send(CardService service, BugCard card, std::string
                      "Failed to upload screenshot (status {0}): {1}")) {
         co_return;
     }
-    Log::Info("[BugReporter] Attachment upload success (status {0}): {1}", answer.status, answer.text);
+    Log::Info("[BugReporter] Attachment upload success (status {0}): {1}", answer.status, PrintablePrefix(answer.text));
     SetStatus("Screenshot uploaded");
     StartRoutine(Thank(cardId));
 }
@@ -187,7 +187,8 @@ bool BugReporterToTrello::CheckSettings(const CardService& service) {
 bool BugReporterToTrello::CheckAnswer(const HttpResponse& answer, const std::string& logLine,
                                       fmt::format_string<const int&, const std::string&> failure) {
     if (answer.Succeeded()) return true;
-    Fail(fmt::format("{}\nStatus: {}\nError: {}\nResponse: {}", logLine, answer.status, answer.error, answer.text),
+    Fail(fmt::format("{}\nStatus: {}\nError: {}\nResponse: {}", logLine, answer.status, answer.error,
+                     PrintablePrefix(answer.text)),
          fmt::format(failure, answer.status, answer.error));
     return false;
 }

@@ -14,6 +14,8 @@ namespace Brackwood {
 namespace {
 
 constexpr float kShortestInterval = 0.01f;
+/// Tens of thousands of steps, far more than a day of play records.
+constexpr std::uintmax_t kMostLogBytes = 8 << 20;
 
 template <class T>
 Ref<T> LookUp(const std::map<std::string, Ref<T>>& things, const std::string& key) {
@@ -65,7 +67,7 @@ void ReplayPlayer::LoadFromFile(const std::string& absolutePath) {
     if (IsBlank(absolutePath)) return Log::Warning("ReplayPlayer: Path is null or empty.");
     std::string json;
     try {
-        json = Files::ReadText(Files::DataFolder() / absolutePath);
+        json = Files::ReadText(Files::DataFolder() / absolutePath, kMostLogBytes);
     } catch (const std::exception& failure) {
         return Log::Error("ReplayPlayer: Failed to read file: {}", failure.what());
     }
@@ -159,7 +161,7 @@ void ReplayPlayer::ApplyToPuzzle(const ReplayStep& step) {
     if (!number) {
         return Log::Warning("ReplayPlayer: Invalid puzzle step '{}' for puzzle '{}'.", step.puzzleCurr, puzzle->Name());
     }
-    puzzle->SetCurrentPuzzleStep(*number);
+    puzzle->SetCurrentPuzzleStep(puzzle->StepFromFile(*number, "ReplayPlayer"));
 }
 
 }  // namespace Brackwood

@@ -1,8 +1,12 @@
 #include "engine/core/log.h"
 
 #include <spdlog/logger.h>
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
+
+#include <mutex>
+
+#include "engine/platform/files.h"
 
 namespace Brackwood::Log {
 namespace {
@@ -21,6 +25,23 @@ Outputs& TheOutputs() {
     return outputs;
 }
 
+/// The log's copy in a file of the player's, which may be anything that a tester left there.
+class FileSink final : public spdlog::sinks::base_sink<std::mutex> {
+public:
+    explicit FileSink(const std::filesystem::path& path) : file(path) {}
+
+protected:
+    void sink_it_(const spdlog::details::log_msg& message) override {
+        spdlog::memory_buf_t line;
+        formatter_->format(message, line);
+        file.Write({line.data(), line.size()});
+    }
+    void flush_() override {}
+
+private:
+    Files::Appender file;
+};
+
 }  // namespace
 
 void Write(Level level, const std::string& line) {
@@ -37,12 +58,10 @@ void Write(Level level, const std::string& line) {
 
 void AlsoWriteTo(const std::filesystem::path& file) {
     try {
-        auto logger = std::make_unique<spdlog::logger>(
-            "brackwood", std::make_shared<spdlog::sinks::basic_file_sink_mt>(file.string(), true));
+        auto logger = std::make_unique<spdlog::logger>("brackwood", std::make_shared<FileSink>(file));
         logger->set_pattern("%Y-%m-%d %T.%e [%l] %v");
-        logger->flush_on(spdlog::level::info);
         TheOutputs().file = std::move(logger);
-    } catch (const spdlog::spdlog_ex& failure) {
+    } catch (const std::exception& failure) {
         Warning("The log file cannot be written: {}", failure.what());
     }
 }

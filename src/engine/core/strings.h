@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 #include <string_view>
 
 namespace Brackwood {
@@ -29,6 +30,23 @@ inline bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
         if (EqualsIgnoringCase(text.substr(0, part.size()), part)) return true;
     }
     return false;
+}
+
+/// For a log line from text that came from outside: at most `mostBytes` of its start, with each byte that is not
+/// printable ASCII written as \xNN, and then its length.
+inline std::string PrintablePrefix(std::string_view text, size_t mostBytes = 200) {
+    constexpr std::string_view kDigits = "0123456789abcdef";
+    std::string shown;
+    for (const char letter : text.substr(0, mostBytes)) {
+        const auto byte = static_cast<unsigned char>(letter);
+        if (byte >= 0x20 && byte < 0x7f && byte != '\\') {
+            shown += letter;
+        } else {
+            shown += {'\\', 'x', kDigits[byte >> 4], kDigits[byte & 15]};
+        }
+    }
+    if (text.size() > mostBytes) shown += "...";
+    return shown + " (" + std::to_string(text.size()) + " bytes)";
 }
 
 }  // namespace Brackwood

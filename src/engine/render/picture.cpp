@@ -5,9 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <stdexcept>
 #include <utility>
+
+#include "engine/platform/files.h"
 
 namespace Brackwood {
 namespace {
@@ -55,6 +56,12 @@ float FromByte(std::uint8_t value) {
     return static_cast<float>(value) / 255;
 }
 
+/// The whole file, up to many times the largest drawing.
+std::string ReadPng(const std::filesystem::path& file) {
+    constexpr std::uintmax_t kMostBytes = 256 << 20;
+    return Files::ReadText(file, kMostBytes, Files::Links::Followed);
+}
+
 }  // namespace
 
 Pixel Pixel::From(Color color) {
@@ -71,15 +78,17 @@ Picture::Picture(int width, int height, Pixel fill) : width(width), height(heigh
 }
 
 Picture Picture::Load(const std::filesystem::path& file) {
+    const std::string bytes = ReadPng(file);
     Png png;
-    png.Check(png_image_begin_read_from_file(&png, file.c_str()), file.string());
+    png.Check(png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()), file.string());
     return png.FinishReading(file.string());
 }
 
 void Picture::ReadFrom(const std::filesystem::path& file) {
     const std::string what = file.string();
+    const std::string bytes = ReadPng(file);
     Png png;
-    png.Check(png_image_begin_read_from_file(&png, file.c_str()), what);
+    png.Check(png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()), what);
     if (std::cmp_not_equal(png.width, width) || std::cmp_not_equal(png.height, height)) {
         throw std::runtime_error(
             fmt::format("{}: the picture is {}x{}, not {}x{} as before", what, png.width, png.height, width, height));
@@ -121,12 +130,7 @@ std::string Picture::EncodePng() const {
 }
 
 void Picture::Save(const std::filesystem::path& file) const {
-    const std::string bytes = EncodePng();
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-    std::ofstream stream(file, std::ios::binary);
-    stream << bytes;
-    stream.close();
-    if (!stream) throw std::runtime_error(fmt::format("{}: cannot write the picture", file.string()));
+    Files::WriteText(file, EncodePng());
 }
 
 const Pixel& Picture::At(int x, int y) const {

@@ -4,11 +4,11 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/platform/files.h"
 #include "engine/scene/assets.h"
 
 namespace Brackwood {
@@ -16,13 +16,17 @@ namespace {
 
 using Message = std::array<char, 1024>;
 
+constexpr std::uintmax_t kMostShaderBytes = 1 << 20;
+
 void Attach(GLuint program, GLenum stage, const std::string& file, std::string_view defines) {
-    std::ifstream stream(Assets::Resolve("shaders/" + file));
-    if (!stream) throw std::runtime_error(fmt::format("shaders/{} cannot be read", file));
+    std::string body;
+    try {
+        body = Files::ReadText(Assets::Resolve("shaders/" + file), kMostShaderBytes, Files::Links::Followed);
+    } catch (const std::system_error&) {
+        throw std::runtime_error(fmt::format("shaders/{} cannot be read", file));
+    }
     std::ostringstream text;
-    text << "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n"
-         << defines << "#line 1\n"
-         << stream.rdbuf();
+    text << "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n" << defines << "#line 1\n" << body;
     const std::string source = text.str();
     const char* sourceText = source.c_str();
 

@@ -78,7 +78,13 @@ void StartScreenManager::RefreshStartButtonState() {
 }
 
 void StartScreenManager::ResolveTargetSceneAndButtonLabel() {
-    const auto saved = Serializer::TryGetSavedSceneInfo();
+    auto saved = Serializer::TryGetSavedSceneInfo();
+    if (saved && !BkwdScenes::IsGameplaySave(saved->sceneName, saved->sceneBuildIndex)) {
+        Log::Warning("StartScreenManager: The save names '{}' (index {}), which is no gameplay scene. Deleting it.",
+                     saved->sceneName, saved->sceneBuildIndex);
+        Serializer::DeleteSingleSlotSave();
+        saved.reset();
+    }
     continueFromSave = saved && Scenes::CanLoad(saved->sceneName);
     if (saved && !continueFromSave) {
         Log::Warning(

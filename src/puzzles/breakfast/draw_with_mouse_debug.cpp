@@ -15,6 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// A drawing of the whole screen at its largest is a few megabytes.
+constexpr std::uintmax_t kMostPictureBytes = 64 << 20;
+
 std::optional<fs::path> PathInDataFolder(const std::string& fileName) {
     const fs::path folder = fs::weakly_canonical(Files::DataFolder());
     const fs::path path = fs::weakly_canonical(folder / fileName);
@@ -57,11 +60,13 @@ void DrawWithMouseDebug::SaveCurrentView(const std::string& fileName) {
 Ref<Texture> DrawWithMouseDebug::LoadTexture(const std::string& fileName) {
     const auto path = PathInDataFolder(fileName);
     if (!path) return {};
-    if (!fs::is_regular_file(*path)) {
-        Log::Warning("DrawWithMouseDebug: No file found at path: {}", path->string());
+    std::string bytes;
+    try {
+        bytes = Files::ReadText(*path, kMostPictureBytes);
+    } catch (const std::system_error& failure) {
+        Log::Warning("DrawWithMouseDebug: No file found at path: {} ({})", path->string(), failure.code().message());
         return {};
     }
-    const std::string bytes = Files::ReadText(*path);
     if (bytes.empty()) {
         Log::Warning("DrawWithMouseDebug: Loaded file is empty.");
         return {};

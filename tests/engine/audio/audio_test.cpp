@@ -29,7 +29,7 @@ std::string EncodeTone(const std::filesystem::path& scratchFile) {
     SNDFILE* file = sf_open(scratchFile.c_str(), SFM_WRITE, &format);
     sf_write_float(file, samples.data(), std::ssize(samples));
     sf_close(file);
-    return Files::ReadText(scratchFile);
+    return Files::ReadText(scratchFile, 1 << 26);
 }
 
 class SoundTest : public testing::Test {

@@ -47,7 +47,7 @@ TEST_F(DrawingDebug, NoFileNameLeadsOutOfTheDataFolder) {
     const TemporaryFolder outside;
     const auto file = outside.Path() / "picture.png";
     Picture(1, 1).Save(file);
-    const std::string before = Files::ReadText(file);
+    const std::string before = Files::ReadText(file, 1 << 20);
     std::filesystem::create_directories(game.DataFolder());
     std::filesystem::create_directory_symlink(outside.Path(), game.DataFolder() / "link");
 
@@ -55,7 +55,7 @@ TEST_F(DrawingDebug, NoFileNameLeadsOutOfTheDataFolder) {
          {file.string(), file.lexically_relative(game.DataFolder()).string(), std::string("link/picture.png")}) {
         tool->SaveCurrentView(name);
         EXPECT_FALSE(tool->LoadTexture(name)) << name;
-        EXPECT_EQ(Files::ReadText(file), before) << name;
+        EXPECT_EQ(Files::ReadText(file, 1 << 20), before) << name;
     }
     EXPECT_TRUE(game.Logged("is not a file in the data folder"));
 }
