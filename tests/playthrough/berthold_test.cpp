@@ -336,6 +336,36 @@ TEST_F(BertholdsRoom, ScrapsLaidRoughlyInPlaceMendThePictureAndTheLastOneHandled
     EXPECT_TRUE(player.IsShown("/Picture/Mended"));
 }
 
+TEST_F(BertholdsRoom, EveryTrifleThatLooksPressableAnswersOnScreen) {
+    const auto rocks = [&](const std::string& thing) {
+        player.Press(player.Reach(thing));
+        player.Wait(0.05);
+        const float angle = player.Find(thing)->LocalEulerAngles().z;
+        EXPECT_GT(std::min(angle, 360 - angle), 0.5f) << thing << " does not stir";
+        player.Release();
+        player.Wait(1);
+    };
+    const auto remarks = [&](const std::string& thing, const char* line) {
+        player.Touch(thing);
+        EXPECT_TRUE(UISpaceText::instance->IsShowing()) << thing;
+        EXPECT_EQ(UISpaceText::instance->talkText->Text(), LocalisedString{line}.Text()) << thing;
+        player.WaitForSilence();
+    };
+    for (const char* thing : {"/BedWall/Moths", "/BedWall/Curtain", "/Clock/Body", "/Clock/Spectacles",
+                              "/Washstand/Jug", "/Washstand/Towel"}) {
+        rocks(thing);
+    }
+    remarks("/BedWall/Pot", "Bedroom/ChamberPot");
+    remarks("/Clock/Bottle", "Bedroom/Draught");
+    OpenWindow(player);
+    player.WalkTo("/Ledge");
+    rocks("/Ledge/Plate");
+    remarks("/Ledge/Bone", "Bedroom/Bone");
+    DiscBox(player).Sort();
+    player.WaitForControl();
+    for (const char* thing : {"/OpenBox/Brush", "/OpenBox/Soap", "/OpenBox/Comb", "/OpenBox/Rag"}) rocks(thing);
+}
+
 TEST_F(BertholdsRoom, APictureLaidUpsideDownIsNotMended) {
     for (const auto& [scrap, goal] : {std::pair{"BottomLeft", "TopRight"},
                                       {"BottomRight", "TopLeft"},
