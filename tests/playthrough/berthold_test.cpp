@@ -27,7 +27,7 @@ auto Is(std::string item, int state) {
 }
 
 void DrawCurtain(Player& player) {
-    player.Slide("/BedWall/Curtain", {2, 0});
+    player.Slide("/BedWall/Curtain", {-2, 0});
 }
 
 void OpenWindow(Player& player) {
