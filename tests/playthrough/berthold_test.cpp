@@ -351,12 +351,15 @@ TEST_F(BertholdsRoom, EveryTrifleThatLooksPressableAnswersOnScreen) {
         EXPECT_EQ(UISpaceText::instance->talkText->Text(), LocalisedString{line}.Text()) << thing;
         player.WaitForSilence();
     };
-    for (const char* thing : {"/BedWall/Moths", "/BedWall/Curtain", "/Clock/Body", "/Clock/Spectacles",
-                              "/Washstand/Jug", "/Washstand/Towel"}) {
+    for (const char* thing :
+         {"/BedWall/Moths", "/BedWall/Curtain", "/Clock/Body", "/Clock/Spectacles", "/Washstand/Jug",
+          "/Washstand/Towel", "/Washstand/LeftDoor", "/Mantel/Vase", "/Sampler/Cloth"}) {
         rocks(thing);
     }
     remarks("/BedWall/Pot", "Bedroom/ChamberPot");
     remarks("/Clock/Bottle", "Bedroom/Draught");
+    remarks("/DoorWall/Door", "Bedroom/DoorLocked");
+    remarks("/DoorWall/LockedHatch", "Bedroom/HatchShut");
     OpenWindow(player);
     player.WalkTo("/Ledge");
     rocks("/Ledge/Plate");
