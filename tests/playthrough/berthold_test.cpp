@@ -360,6 +360,8 @@ TEST_F(BertholdsRoom, EveryTrifleThatLooksPressableAnswersOnScreen) {
     remarks("/Clock/Bottle", "Bedroom/Draught");
     remarks("/DoorWall/Door", "Bedroom/DoorLocked");
     remarks("/DoorWall/LockedHatch", "Bedroom/HatchShut");
+    remarks("/HearthWall/Fire", "Bedroom/Fire");
+    remarks("/Porridge/Bowl", "Bedroom/Oats");
     OpenWindow(player);
     player.WalkTo("/Ledge");
     rocks("/Ledge/Plate");
