@@ -1,10 +1,12 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/localisation/localised_string.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/text_label.h"
 #include "interaction/interactables/drags/peekhole_rotate_interactable.h"
 #include "interaction/talk/ui_space_text.h"
 #include "playthrough/chapters.h"
+#include "state/serializer.h"
 
 namespace Brackwood {
 namespace {
@@ -25,7 +27,7 @@ auto Is(std::string item, int state) {
 }
 
 void DrawCurtain(Player& player) {
-    player.Slide("/BedWall/Curtain", {2, 0});
+    player.Slide("/BedWall/Curtain", {-2, 0});
 }
 
 void OpenWindow(Player& player) {
@@ -291,6 +293,82 @@ TEST_F(BertholdsRoom, HeWakesOnlyAtHisHourAndByDaylight) {
     player.Wait(1);
     EXPECT_TRUE(player.IsShown("/BedWall/Sitting"));
     EXPECT_NEAR(player.Find("/Clock/Body/HourHand")->LocalEulerAngles().z, 140, 0.5);
+}
+
+TEST_F(BertholdsRoom, AContinueKeepsTheDrawnCurtainAndTheRaisedSash) {
+    PlayUpTo("wake him");
+    DrawCurtain(player);
+    player.Slide("/Window/Sash", {0, 0.4f});
+    player.ContinueFrom(Serializer::instance->SerializeGameData().ToJson());
+
+    EXPECT_TRUE(player.Reached("BedroomSash", "Raised"));
+    EXPECT_LT(player.Find("/BedWall/Curtain")->LocalScale().x, 0.5f);
+    player.Talk("/BedWall/Lying/Talk");
+    EXPECT_EQ(UISpaceText::instance->talkText->Text(), LocalisedString{"Berthold/SleepBell"}.Text())
+        << "he no longer complains of the dark";
+    player.Turn("/Clock/Body/MinuteHand", kToRisingHour);
+    EXPECT_TRUE(player.Reached("BertholdState", "Awake")) << "the alarm wakes him without a second pull";
+}
+
+TEST_F(BertholdsRoom, ScrapsLaidRoughlyInPlaceMendThePictureAndTheLastOneHandledLiesOnTop) {
+    player.SlideTo("/Picture/Scraps/TopLeft", "/Picture/TopLeftGoal");
+    player.SlideTo("/Picture/Scraps/BottomLeft", "/Picture/TopLeftGoal");
+    const auto drawnOver = [&](const std::string& upper, const std::string& lower) {
+        const auto a = player.Get<SpriteRenderer>("/Picture/Scraps/" + upper);
+        const auto b = player.Get<SpriteRenderer>("/Picture/Scraps/" + lower);
+        return a->sortingOrder > b->sortingOrder;
+    };
+    EXPECT_TRUE(drawnOver("BottomLeft", "TopLeft")) << "the scrap let go last lies on top";
+    const Vec3 before = player.Find("/Picture/Scraps/BottomLeft")->Position();
+    player.Drag(Spot("/Picture/TopLeftGoal"), Spot("/Picture/BottomLeftGoal"));
+    player.Wait(0.3);
+    EXPECT_LT(player.Find("/Picture/Scraps/BottomLeft")->Position().y, before.y - 0.5f) << "and is the one taken up";
+
+    // As a fingertip lays them: these two lie 0.38 farther apart than they should.
+    for (const auto& [corner, slip] :
+         {std::pair{"BottomLeft", Vec2(-0.18f, -0.12f)}, {"BottomRight", Vec2(0.18f, 0.1f)}}) {
+        player.SlideTo(fmt::format("/Picture/Scraps/{}", corner), fmt::format("/Picture/{}Goal", corner));
+        player.Slide(fmt::format("/Picture/Scraps/{}", corner), slip);
+    }
+    EXPECT_FALSE(player.Reached("TornPicture", "Mended"));
+    player.SlideTo("/Picture/Scraps/TopRight", "/Picture/TopRightGoal");
+    EXPECT_TRUE(player.Reached("TornPicture", "Mended"));
+    EXPECT_TRUE(player.IsShown("/Picture/Mended"));
+}
+
+TEST_F(BertholdsRoom, EveryTrifleThatLooksPressableAnswersOnScreen) {
+    const auto rocks = [&](const std::string& thing) {
+        player.Press(player.Reach(thing));
+        player.Wait(0.05);
+        const float angle = player.Find(thing)->LocalEulerAngles().z;
+        EXPECT_GT(std::min(angle, 360 - angle), 0.5f) << thing << " does not stir";
+        player.Release();
+        player.Wait(1);
+    };
+    const auto remarks = [&](const std::string& thing, const char* line) {
+        player.Touch(thing);
+        EXPECT_TRUE(UISpaceText::instance->IsShowing()) << thing;
+        EXPECT_EQ(UISpaceText::instance->talkText->Text(), LocalisedString{line}.Text()) << thing;
+        player.WaitForSilence();
+    };
+    for (const char* thing :
+         {"/BedWall/Moths", "/BedWall/Curtain", "/Clock/Body", "/Clock/Spectacles", "/Washstand/Jug",
+          "/Washstand/Towel", "/Washstand/LeftDoor", "/Mantel/Vase", "/Sampler/Cloth"}) {
+        rocks(thing);
+    }
+    remarks("/BedWall/Pot", "Bedroom/ChamberPot");
+    remarks("/Clock/Bottle", "Bedroom/Draught");
+    remarks("/DoorWall/Door", "Bedroom/DoorLocked");
+    remarks("/DoorWall/LockedHatch", "Bedroom/HatchShut");
+    remarks("/HearthWall/Fire", "Bedroom/Fire");
+    remarks("/Porridge/Bowl", "Bedroom/Oats");
+    OpenWindow(player);
+    player.WalkTo("/Ledge");
+    rocks("/Ledge/Plate");
+    remarks("/Ledge/Bone", "Bedroom/Bone");
+    DiscBox(player).Sort();
+    player.WaitForControl();
+    for (const char* thing : {"/OpenBox/Brush", "/OpenBox/Soap", "/OpenBox/Comb", "/OpenBox/Rag"}) rocks(thing);
 }
 
 TEST_F(BertholdsRoom, APictureLaidUpsideDownIsNotMended) {

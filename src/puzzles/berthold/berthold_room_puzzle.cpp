@@ -11,6 +11,7 @@
 #include "interaction/talk/talk_interactable.h"
 #include "puzzles/berthold/clock_interactable.h"
 #include "puzzles/berthold/feed_interaction_drag.h"
+#include "state/item_definition.h"
 
 namespace Brackwood {
 namespace {
@@ -22,6 +23,8 @@ constexpr int kClothedTalk = 1;
 constexpr int kDressedTalk = 2;
 constexpr float kCurtainOpenBelow = 0.35f;
 constexpr float kCurtainDrawnBack = 0.1f;
+constexpr int kCurtainShut = 0;
+constexpr int kCurtainOpen = 1;
 constexpr float kSashShutBelow = 0.1f;
 constexpr float kSashHalfOpen = 0.5f;
 
@@ -44,7 +47,9 @@ void BertholdRoomPuzzle::Describe(Type<BertholdRoomPuzzle>& type) {
         .Required("lookOutsideView", &Self::lookOutsideView)
         .Required("snoreSource", &Self::snoreSource)
         .Required("windowDrag", &Self::windowDrag)
+        .Field("curtainItem", &Self::curtainItem)
         .Operation("AddedClothes", &Self::AddedClothes)
+        .Operation("RestoreCurtain", &Self::RestoreCurtain)
         .Operation("ChangeWindowView", &Self::ChangeWindowView);
 }
 
@@ -58,6 +63,16 @@ void BertholdRoomPuzzle::OnStart() {
 void BertholdRoomPuzzle::DoneCurtainDragging() {
     curtainReady = curtainOpenInteractable->GetCurrentValue() < kCurtainOpenBelow;
     clockInteractable->SetCanFireEvent(curtainReady);
+    if (curtainItem) curtainItem->SetStateIndex(curtainReady ? kCurtainOpen : kCurtainShut);
+}
+
+void BertholdRoomPuzzle::RestoreCurtain() {
+    if (curtainReady || CurrentPuzzleStep() >= kAwakeStep || !curtainItem ||
+        curtainItem->CurrentStateIndex() != kCurtainOpen)
+        return;
+    curtainOpenInteractable->SetCurrentValue(kCurtainDrawnBack);
+    curtainReady = true;
+    clockInteractable->SetCanFireEvent(true);
 }
 
 void BertholdRoomPuzzle::ClockWentOff() {

@@ -10,6 +10,7 @@ class ChangeCameraView2D;
 class ClockInteractable;
 class FeedInteractionDrag;
 class InteractableBase;
+class ItemDefinitionSO;
 class LinearDragInteractable;
 class ScaleDragInteractable;
 class TalkInteractable;
@@ -26,6 +27,8 @@ public:
     void AddedClothes();
     /// From now on the window leads to the view of the drive.
     void ChangeWindowView();
+    /// Draws the curtain back as the player left it before a continue, and lets the alarm wake him again.
+    void RestoreCurtain();
 
     Ref<ScaleDragInteractable> curtainOpenInteractable;
     Ref<ClockInteractable> clockInteractable;
@@ -42,6 +45,8 @@ public:
     Ref<Camera2DView> lookOutsideView;
     Ref<AudioSource> snoreSource;
     Ref<LinearDragInteractable> windowDrag;
+    /// Optional: keeps whether the curtain was last let go open (state 1) or drawn (0), so that a continue keeps it.
+    Ref<ItemDefinitionSO> curtainItem;
 
 private:
     void OnStart() override;
