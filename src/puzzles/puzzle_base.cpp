@@ -38,13 +38,16 @@ int PuzzleBase::LastPuzzleStep() const {
 
 int PuzzleBase::StepFromFile(int step, std::string_view reader) const {
     const int kept = std::clamp(step, 0, LastPuzzleStep());
-    if (kept != step) Log::Warning("{}: Puzzle '{}' has no step {}; it takes step {}.", reader, Id, step, kept);
+    if (kept != step)
+        Log::Warning("{}: Puzzle '{}' has no step {}; it takes step {}.", reader, Id.empty() ? Owner()->Name() : Id,
+                     step, kept);
     return kept;
 }
 
 bool PuzzleBase::IsStateFromFile(int state, std::string_view reader) const {
     if (state >= kNeverEnabled && state <= kComplete) return true;
-    Log::Warning("{}: Puzzle '{}' has no state {}; it keeps state {}.", reader, Id, state, myCurrentState);
+    Log::Warning("{}: Puzzle '{}' has no state {}; it keeps state {}.", reader, Id.empty() ? Owner()->Name() : Id,
+                 state, myCurrentState);
     return false;
 }
 

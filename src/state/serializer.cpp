@@ -205,7 +205,7 @@ void Serializer::WriteSave(const std::string& reason) {
     ResetAutoSaveTimer();
     if (!IsInGameplayScene()) return;
     const std::filesystem::path file = GetSingleSlotSaveFilePath();
-    StoredFiles::Prune(file, SettingsFileName);
+    StoredFiles::Prune(file, SettingsFileName, warnedOfLinkedFolder);
     const CombinedSaveData save = SerializeGameData();
     if (StoredFiles::Write(file, save.ToJson())) Saved().Raise(reason, save.sceneName, ViewName(save.cameraViewPath));
 }

@@ -137,6 +137,8 @@ private:
     bool currentlyLoading = false;
     bool heldUntilNextScene = false;
     bool continuePending = false;
+    /// A save folder reached through a link is warned of once in a run.
+    bool warnedOfLinkedFolder = false;
     RoutineHandle pendingLoad;
     std::optional<SettingsMap> settings;
 };

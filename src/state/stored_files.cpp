@@ -44,11 +44,10 @@ bool Write(const fs::path& file, const std::string& text) {
     }
 }
 
-void Prune(const fs::path& saveFile, std::string_view keptName) {
+void Prune(const fs::path& saveFile, std::string_view keptName, bool& warned) {
     const fs::path folder = saveFile.parent_path();
     if (!Exists(folder)) return;
     if (IsReachedThroughALink(folder)) {
-        static bool warned = false;
         if (!std::exchange(warned, true)) {
             Log::Warning("[Serializer] The save folder {} is reached through a link, so no old saves are pruned in it.",
                          folder.string());

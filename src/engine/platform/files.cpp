@@ -66,6 +66,13 @@ public:
         return static_cast<std::uintmax_t>(facts.st_size);
     }
 
+    /// Refuses a file that has other names too, which writing would change as well.
+    void CheckSoleName() const {
+        struct stat facts {};
+        if (fstat(descriptor, &facts) != 0) FailForErrno([&] { return Describe("use"); });
+        if (facts.st_nlink > 1) Fail(EMLINK, Describe("use") + ", which has other names too");
+    }
+
     int Release() { return std::exchange(descriptor, -1); }
 
     template <typename Content>
@@ -287,9 +294,17 @@ void WriteBytes(const fs::path& path, std::span<const std::uint8_t> bytes) {
 
 Appender::Appender(const fs::path& path) {
     MakeFolders(path.parent_path());
-    OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_NOFOLLOW | O_NONBLOCK);
+    // Emptied only once it is known to be a file of our own: a hard link to another of the player's files would
+    // otherwise lose that file's content.
+    OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK);
     file.CheckRegular();
+    file.CheckSoleName();
     descriptor = file.Release();
+    if (ftruncate(descriptor, 0) != 0) {
+        const int error = errno;
+        close(std::exchange(descriptor, -1));
+        Fail(error, fmt::format("Could not empty {}", path.string()));
+    }
 }
 
 Appender::~Appender() {

@@ -6,6 +6,8 @@ namespace Brackwood {
 namespace {
 
 constexpr float kHalfTurn = 180;
+/// Two angles nearer than this are taken as one, as sums of floats rarely come out exact.
+constexpr float kSameAngle = 0.01f;
 constexpr float kWholeTurn = 360;
 
 using TweenType = TweenAction::TweenType;
@@ -72,7 +74,7 @@ std::string GoalRule::TurnDoubt(Vec3 start, Vec3 goal, Vec3 playStart, RotateMod
         // relative turn that nothing before it has moved is as it was written.
         const float asWritten = DeltaAngle(0, start[axis]);
         if (std::abs(turn) <= kHalfTurn || std::abs(end[axis] - asWritten) > kHalfTurn) continue;
-        if (relative && turn == goal[axis]) continue;
+        if (relative && std::abs(turn - goal[axis]) < kSameAngle) continue;
         return fmt::format(
             "turns {}° the long way round, since its angle of {}° reads back as {}°: give it "
             "`rotateBeyond360: false` to turn {}°",

@@ -9,6 +9,7 @@
 #include "interaction/input/camera_raycast.h"
 #include "interaction/input/input_processor.h"
 #include "interaction/interactables/drags/area_drag_interactable.h"
+#include "interaction/interactables/drags/drag_mechanics.h"
 #include "interaction/interactables/interactable_base.h"
 #include "interaction/interactables/place_interactable.h"
 #include "interaction/talk/talk_interactable.h"
@@ -26,7 +27,6 @@ constexpr int kDressingStep = 1;
 constexpr int kDressingTalk = 1;
 constexpr int kRefusalLine = 0;
 constexpr int kDressingLine = 1;
-constexpr float kNearerPerTouch = 0.001f;
 
 bool IsWorn(const Ref<ItemDefinitionSO>& item) {
     return item->CurrentStateIndex() == kWorn;
@@ -112,15 +112,9 @@ const BertholdClothingPuzzle::Garment& BertholdClothingPuzzle::GarmentOf(const R
 }
 
 void BertholdClothingPuzzle::UpdateRendering(Ref<InteractableBase> clothing) {
-    int topmost = std::numeric_limits<int>::min();
-    float nearest = std::numeric_limits<float>::max();
-    for (const Garment& garment : clothingItems) {
-        topmost = std::max(topmost, garment.drag->GetComponent<SpriteRenderer>()->sortingOrder);
-        nearest = std::min(nearest, garment.drag->GetComponent<BoxCollider>()->center.z);
-    }
-    clothing->GetComponent<SpriteRenderer>()->sortingOrder = topmost + 1;
-    GarmentOf(clothing).mirror->GetComponent<SpriteRenderer>()->sortingOrder = topmost + 1;
-    clothing->GetComponent<BoxCollider>()->center.z = nearest - kNearerPerTouch;
+    std::vector<Ref<Component>> heap;
+    for (const Garment& garment : clothingItems) heap.emplace_back(garment.drag);
+    GarmentOf(clothing).mirror->GetComponent<SpriteRenderer>()->sortingOrder = LiftAbove(*clothing, heap);
 }
 
 void BertholdClothingPuzzle::CheckPlace(Ref<InteractableBase> clothing) {

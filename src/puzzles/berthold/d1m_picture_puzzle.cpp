@@ -1,12 +1,12 @@
 #include "puzzles/berthold/d1m_picture_puzzle.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/type.h"
 #include "interaction/interactables/drags/area_drag_interactable.h"
+#include "interaction/interactables/drags/drag_mechanics.h"
 #include "presentation/audio/audio_event_player.h"
 #include "state/item_definition.h"
 #include "state/serializer.h"
@@ -17,8 +17,6 @@ namespace {
 constexpr int kAssembled = 3;
 constexpr float kRestingTilt = 5;
 constexpr float kMostFromCentre = 1;
-/// How much nearer a scrap's collider comes than the nearest other's when it is taken up.
-constexpr float kNearerPerTouch = 0.001f;
 /// The way from the middle of the picture to each piece.
 constexpr std::array kCorners{Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)};
 
@@ -47,14 +45,7 @@ void D1MPicturePuzzle::OnStart() {
 
 void D1MPicturePuzzle::StartedDragging(Ref<InteractableBase> piece) {
     PiecesPuzzle::StartedDragging(piece);
-    int topmost = std::numeric_limits<int>::min();
-    float nearest = std::numeric_limits<float>::max();
-    for (const auto& scrap : cupPieces) {
-        topmost = std::max(topmost, scrap->GetComponent<SpriteRenderer>()->sortingOrder);
-        nearest = std::min(nearest, scrap->GetComponent<BoxCollider>()->center.z);
-    }
-    piece->GetComponent<SpriteRenderer>()->sortingOrder = topmost + 1;
-    piece->GetComponent<BoxCollider>()->center.z = nearest - kNearerPerTouch;
+    LiftAbove(*piece, {cupPieces.begin(), cupPieces.end()});
 }
 
 bool D1MPicturePuzzle::LiesInItsCorner(size_t index) const {

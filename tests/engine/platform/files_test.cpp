@@ -148,11 +148,13 @@ TEST(Files, AnAppenderWritesOnlyIntoAPlainFileOfItsOwn) {
     Files::WriteText(outside, "precious");
     const fs::path link = folder.Path() / "linked.log";
     fs::create_symlink(outside, link);
+    const fs::path hardLink = folder.Path() / "hard.log";
+    fs::create_hard_link(outside, hardLink);
     const fs::path pipe = folder.Path() / "pipe.log";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
 
     alarm(10);  // Opening a pipe to write would wait for a reader.
-    for (const fs::path& path : {link, pipe, folder.Path()}) {
+    for (const fs::path& path : {link, hardLink, pipe, folder.Path()}) {
         EXPECT_THAT([&] { Files::Appender{path}; }, ThrowsMessage<std::system_error>(HasSubstr(path.string())));
     }
     alarm(0);

@@ -1,12 +1,20 @@
 #include "interaction/interactables/drags/drag_mechanics.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/component.h"
+#include "engine/physics/collider.h"
 #include "engine/platform/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "interaction/input/input_processor.h"
 
 namespace Brackwood {
 namespace {
 
 constexpr float kLeastSquaredLength = 0.001f;
+/// How much nearer a lifted piece's collider comes than the nearest other's.
+constexpr float kNearerPerLift = 0.001f;
 
 }  // namespace
 
@@ -31,6 +39,18 @@ float Rail::ValueOf(Vec3 position) const {
 
 Vec2 PointerTravel() {
     return InputProcessor::instance->GetDeltaPosition() / Screen::Size();
+}
+
+int LiftAbove(const Component& touched, const std::vector<Ref<Component>>& heap) {
+    int topmost = std::numeric_limits<int>::min();
+    float nearest = std::numeric_limits<float>::max();
+    for (const Ref<Component>& piece : heap) {
+        topmost = std::max(topmost, piece->GetComponent<SpriteRenderer>()->sortingOrder);
+        nearest = std::min(nearest, piece->GetComponent<BoxCollider>()->center.z);
+    }
+    touched.GetComponent<SpriteRenderer>()->sortingOrder = topmost + 1;
+    touched.GetComponent<BoxCollider>()->center.z = nearest - kNearerPerLift;
+    return topmost + 1;
 }
 
 }  // namespace Brackwood

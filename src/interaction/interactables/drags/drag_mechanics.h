@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/maths.h"
+#include "engine/core/ref.h"
 
 namespace Brackwood {
 
@@ -45,5 +48,11 @@ struct Detents {
 
 /// The pointer's travel since the last frame, in screen widths and heights.
 Vec2 PointerTravel();
+
+class Component;
+
+/// Lifts a touched piece of a heap above all the others, so that it is drawn over them and a press finds it first.
+/// Each piece has a sprite and a box collider. Gives the drawing order that it took.
+int LiftAbove(const Component& touched, const std::vector<Ref<Component>>& heap);
 
 }  // namespace Brackwood
