@@ -4,6 +4,7 @@
 
 #include "engine/scene/type.h"
 #include "interaction/interactables/drags/area_drag_interactable.h"
+#include "interaction/interactables/drags/drag_mechanics.h"
 #include "interaction/interactables/interactable_base.h"
 
 namespace Brackwood {
@@ -38,6 +39,8 @@ void PiecesPuzzle::StartedDragging(Ref<InteractableBase> piece) {
     closeEnough = false;
     currentDragInteractable = piece.As<AreaDragInteractable>();
     currentDragIndex = std::ranges::find(cupPieces, currentDragInteractable) - cupPieces.begin();
+    // The piece taken up lies on top, so that none is lost under another.
+    LiftAbove(*piece, {cupPieces.begin(), cupPieces.end()});
 }
 
 void PiecesPuzzle::Stoppedragging() {

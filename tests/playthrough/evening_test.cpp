@@ -1,6 +1,7 @@
 #include <array>
 
 #include "engine/localisation/localised_string.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/text_label.h"
 #include "engine/ui/ui_canvas.h"
 #include "interaction/talk/ui_space_text.h"
@@ -174,6 +175,24 @@ TEST(Teatime, TheGlueTakesOnlyWhenEveryShardFitsWhereverTheCupLies) {
     EXPECT_TRUE(player.IsShown(kRug + "Mended"));
     EXPECT_LT(glm::distance(player.Find(kRug + "Mended")->Position(), player.Find(kRug + "Whole/Foot")->Position()),
               0.05f);
+}
+
+TEST(Teatime, TheShardLaidLastLiesOnTopAndIsTheOneTakenUp) {
+    Player player;
+    PlayUpTo(player, Evening(), "mend the cup");
+    const std::string foot = kRug + "Pieces/Foot";
+    const std::string handle = kRug + "Pieces/Handle";
+    player.Reach(handle);
+    player.Drag(Spot(handle), Spot(foot), 0.5);
+    player.Wait(0.5);
+    EXPECT_GT(player.Get<SpriteRenderer>(handle)->sortingOrder, player.Get<SpriteRenderer>(foot)->sortingOrder);
+
+    const Vec3 footBefore = player.Find(foot)->Position();
+    const Vec3 handleBefore = player.Find(handle)->Position();
+    player.Drag(Spot(foot), Spot(foot) + Vec2(0, -120), 0.5);
+    player.Wait(0.5);
+    EXPECT_LT(glm::distance(player.Find(foot)->Position(), footBefore), 0.01f) << "the shard beneath stays";
+    EXPECT_LT(player.Find(handle)->Position().y, handleBefore.y - 0.5f) << "the one on top is taken up";
 }
 
 TEST(Teatime, TheSecondCupLeavesNoTeaThingsToCarryIntoDinner) {

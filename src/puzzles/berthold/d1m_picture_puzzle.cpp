@@ -6,7 +6,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/type.h"
 #include "interaction/interactables/drags/area_drag_interactable.h"
-#include "interaction/interactables/drags/drag_mechanics.h"
 #include "presentation/audio/audio_event_player.h"
 #include "state/item_definition.h"
 #include "state/serializer.h"
@@ -41,11 +40,6 @@ std::string D1MPicturePuzzle::FindFault() const {
 void D1MPicturePuzzle::OnStart() {
     PiecesPuzzle::OnStart();
     if (Serializer::instance) Serializer::instance->onDataLoaded.Add(this, &D1MPicturePuzzle::DataLoaded);
-}
-
-void D1MPicturePuzzle::StartedDragging(Ref<InteractableBase> piece) {
-    PiecesPuzzle::StartedDragging(piece);
-    LiftAbove(*piece, {cupPieces.begin(), cupPieces.end()});
 }
 
 bool D1MPicturePuzzle::LiesInItsCorner(size_t index) const {

@@ -28,8 +28,6 @@ public:
 
 private:
     void OnStart() override;
-    /// Also brings the scrap above the others, so that none is lost under another.
-    void StartedDragging(Ref<InteractableBase> piece) override;
 
     void DataLoaded();
     bool LiesInItsCorner(size_t index) const;

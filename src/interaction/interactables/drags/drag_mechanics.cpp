@@ -42,14 +42,18 @@ Vec2 PointerTravel() {
 }
 
 int LiftAbove(const Component& touched, const std::vector<Ref<Component>>& heap) {
+    // The pieces may lie at different depths, so the colliders are compared where they are in the world.
+    const auto depth = [](const Component& piece) {
+        return piece.Owner()->Position().z + piece.GetComponent<BoxCollider>()->center.z;
+    };
     int topmost = std::numeric_limits<int>::min();
     float nearest = std::numeric_limits<float>::max();
     for (const Ref<Component>& piece : heap) {
         topmost = std::max(topmost, piece->GetComponent<SpriteRenderer>()->sortingOrder);
-        nearest = std::min(nearest, piece->GetComponent<BoxCollider>()->center.z);
+        nearest = std::min(nearest, depth(*piece));
     }
     touched.GetComponent<SpriteRenderer>()->sortingOrder = topmost + 1;
-    touched.GetComponent<BoxCollider>()->center.z = nearest - kNearerPerLift;
+    touched.GetComponent<BoxCollider>()->center.z += nearest - kNearerPerLift - depth(touched);
     return topmost + 1;
 }
 
