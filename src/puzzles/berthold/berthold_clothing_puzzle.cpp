@@ -113,6 +113,7 @@ const BertholdClothingPuzzle::Garment& BertholdClothingPuzzle::GarmentOf(const R
 
 void BertholdClothingPuzzle::UpdateRendering(Ref<InteractableBase> clothing) {
     std::vector<Ref<Component>> heap;
+    heap.reserve(clothingItems.size());
     for (const Garment& garment : clothingItems) heap.emplace_back(garment.drag);
     GarmentOf(clothing).mirror->GetComponent<SpriteRenderer>()->sortingOrder = LiftAbove(*clothing, heap);
 }
