@@ -278,6 +278,9 @@ TEST_F(Morning, EveryPropAndShutDoorAnswersOnScreen) {
     };
     constexpr Press kBeyondIt[] = {
         {"/StoveView/Firebox", "/StoveView/Grate"},
+        {"/StoveView/OvenDoor"},
+        {"/StoveView/Towel"},
+        {"/KitchenView/Towel"},
         {"/MouseHoleView/Saucer"},
         {"/MouseHoleView/Spider"},
         {"Morning/MouseHole/Guarded/Matches", "Morning/MouseHole/OnTheBox/Idle"},
