@@ -231,6 +231,25 @@ TEST(NightHouse, AnswersEveryPressOnScreen) {
     shows("Night/Stairs/UnderTheStairs/Hole", "Night/Stairs/UnderTheStairs/Hole/Fingers");
     shows("Night/Stairs/UnderTheStairs/CatPicture", "Night/Stairs/UnderTheStairs/CatPicture/Eyes");
 
+    // The stove in the dark kitchen: its towel sways, and its oven door rattles in the close view.
+    const auto moves = [&](const char* view, const char* thing) {
+        SCOPED_TRACE(thing);
+        player.WalkTo(view);
+        player.Wait(2);
+        const auto object = player.Find(thing);
+        const auto before = std::tuple(object->LocalPosition(), object->LocalRotation());
+        player.Tap(player.Reach(thing));
+        bool changed = false;
+        for (int frame = 0; frame < 10 && !changed; ++frame) {
+            player.Wait(0.05);
+            changed = std::tuple(object->LocalPosition(), object->LocalRotation()) != before;
+        }
+        EXPECT_TRUE(changed);
+    };
+    moves("KitchenView", "/KitchenView/Towel");
+    moves("StoveView", "/StoveView/OvenDoor");
+    moves("StoveView", "/StoveView/Towel");
+
     player.WalkTo("GalleryView");
     player.Wait(2);
     player.Touch("Night/Gallery/Whispers");

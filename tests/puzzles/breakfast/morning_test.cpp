@@ -278,10 +278,18 @@ TEST_F(Morning, EveryPropAndShutDoorAnswersOnScreen) {
     };
     constexpr Press kBeyondIt[] = {
         {"/StoveView/Firebox", "/StoveView/Grate"},
+        {"/StoveView/OvenDoor"},
+        {"/StoveView/Towel"},
+        {"/KitchenView/Towel"},
         {"/MouseHoleView/Saucer"},
         {"/MouseHoleView/Spider"},
         {"Morning/MouseHole/Guarded/Matches", "Morning/MouseHole/OnTheBox/Idle"},
         {"/GalleryView/DiningDoor"},
+        {"/GalleryView/Curtain"},
+        {"/GalleryView/Chair"},
+        {"/GalleryView/LeftCandle"},
+        {"/GalleryView/RightCandle"},
+        {"/GalleryView/Lamp"},
         {"/PortraitsView/Berthold"},
         {"/PortraitsView/Rosalind"},
         {"/PortraitsView/Ambrose"},
