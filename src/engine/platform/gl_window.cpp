@@ -12,6 +12,14 @@
 extern "C" int dlclose(void* /*library*/) {
     return 0;
 }
+
+// The leak checker guesses where a loaded library's thread storage begins and how long it is from the 16 bytes in front
+// of it, wherever that storage lies 16 bytes into a page. The software renderer's code generator keeps such storage,
+// and where the allocator happens to put it there, the guess reads whatever lies in front, and the checker dies at
+// exit scanning a made-up range. That storage is found anyway, through the thread's own table that points to it.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace Brackwood {
