@@ -208,6 +208,27 @@ TEST(Teatime, TheSecondCupLeavesNoTeaThingsToCarryIntoDinner) {
         EXPECT_FALSE(player.IsShown(thing)) << thing;
 }
 
+TEST(EveningHouse, AWobblingCandlestickCarriesItsFlame) {
+    Player player;
+    PlayUpTo(player, Evening(), "hear what she wants");
+    for (const std::string stick : {"/GalleryView/LeftCandle", "/GalleryView/RightCandle"}) {
+        SCOPED_TRACE(stick);
+        const auto flame = player.Find(stick + "/Flame");
+        ASSERT_TRUE(player.IsShown(stick + "/Flame"));
+        const Vec2 spot = player.Reach(stick);
+        const Vec3 atRest = flame->Position();
+        player.Tap(spot);
+        float sway = 0;
+        for (int frame = 0; frame < 10; ++frame) {
+            player.Wait(0.05);
+            sway = std::max(sway, glm::distance(flame->Position(), atRest));
+        }
+        EXPECT_GT(sway, 0.01f) << "the flame stayed behind while its stick wobbled";
+        player.Wait(1);
+        EXPECT_LT(glm::distance(flame->Position(), atRest), 0.001f);
+    }
+}
+
 TEST(Dinner, ACardHoldsSixSecondsTakesNoSecondRingAndBringsThePlayerBack) {
     Player player;
     PlayUpTo(player, Evening(), "ring for Soup");
