@@ -264,6 +264,15 @@ TEST_F(Morning, EdmundWavesFourTimesAndRestsAndHisPortraitBlinksThrice) {
     EXPECT_FALSE(player.IsShown("Morning/EdmundPainting/ClosedEyes"));
 }
 
+TEST_F(Morning, APressOnTheMaidsHeadReachesHerAndNotTheMirrorBehindIt) {
+    Breakfast().begin(player);
+    player.WaitForControl();
+    // Her cap, where it stands before the hall's mirror.
+    player.Tap(Spot::InWorld({-1.2f, 0.55f, 0}));
+    player.WaitForControl();
+    EXPECT_TRUE(player.InView("HallCloseView"));
+}
+
 TEST_F(Morning, EveryPropAndShutDoorAnswersOnScreen) {
     constexpr Press kInTheHall[] = {
         {"/HallView/Antlers"},
@@ -281,6 +290,10 @@ TEST_F(Morning, EveryPropAndShutDoorAnswersOnScreen) {
         {"/StoveView/OvenDoor"},
         {"/StoveView/Towel"},
         {"/KitchenView/Towel"},
+        {"/KitchenView/LeftPlate"},
+        {"/KitchenView/RightPlate"},
+        {"/KitchenView/Jars"},
+        {"/KitchenView/Barrel"},
         {"/MouseHoleView/Saucer"},
         {"/MouseHoleView/Spider"},
         {"Morning/MouseHole/Guarded/Matches", "Morning/MouseHole/OnTheBox/Idle"},
@@ -293,9 +306,16 @@ TEST_F(Morning, EveryPropAndShutDoorAnswersOnScreen) {
         {"/PortraitsView/Berthold"},
         {"/PortraitsView/Rosalind"},
         {"/PortraitsView/Ambrose"},
+        {"/PortraitsView/LeftCandle"},
+        {"/PortraitsView/RightCandle"},
         {"Morning/LockboxView/SugarDoor"},
         {"Morning/LockboxView/CrowSide/CrowDoor"},
         {"/StairsView/CellarDoor"},
+        {"Morning/Stairs/Broom"},
+        {"Morning/Stairs/Pail"},
+        {"/StairsView/Chair"},
+        {"/LandingView/Chair"},
+        {"/LandingView/FlowerPicture"},
         {"/LandingView/ParlourDoor"},
         {"/LandingView/BedroomDoor"},
         {"Morning/Landing/TrayCard"},
