@@ -310,6 +310,14 @@ TEST_F(BertholdsRoom, AContinueKeepsTheDrawnCurtainAndTheRaisedSash) {
     EXPECT_TRUE(player.Reached("BertholdState", "Awake")) << "the alarm wakes him without a second pull";
 }
 
+TEST_F(BertholdsRoom, APressOnTheClockUnderTheDrawnCurtainsHemStepsUpToTheClock) {
+    DrawCurtain(player);
+    const Vec3 clock = player.Find("/BedWall/BedsideClock")->Position();
+    player.Tap(Spot::InWorld(clock + Vec3(-0.2f, 0.25f, 0)));
+    player.Wait(1);
+    EXPECT_TRUE(player.InView("/Clock"));
+}
+
 TEST_F(BertholdsRoom, ScrapsLaidRoughlyInPlaceMendThePictureAndTheLastOneHandledLiesOnTop) {
     player.SlideTo("/Picture/Scraps/TopLeft", "/Picture/TopLeftGoal");
     player.SlideTo("/Picture/Scraps/BottomLeft", "/Picture/TopLeftGoal");

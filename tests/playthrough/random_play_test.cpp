@@ -326,8 +326,9 @@ Played PlayAtRandom(const Chapter& chapter, std::uint32_t seed) {
     if (testing::Test::HasFailure()) return played;
 
     RandomPlayer::Continue(player);
-    // Random play may have got past the whole chapter.
-    if (!IsDone(chapter.steps.back())) PlaySteps(player, chapter, lead, /*skipDone=*/true);
+    // Random play may have got past the whole chapter, or back before the lead: F6 continues from the last save,
+    // which may be older than what was done. So the rest is played from the start, passing over what is done.
+    if (!IsDone(chapter.steps.back())) PlaySteps(player, chapter, 0, /*skipDone=*/true);
     return played;
 }
 
