@@ -310,6 +310,17 @@ TEST_F(BertholdsRoom, AContinueKeepsTheDrawnCurtainAndTheRaisedSash) {
     EXPECT_TRUE(player.Reached("BertholdState", "Awake")) << "the alarm wakes him without a second pull";
 }
 
+TEST_F(BertholdsRoom, ASashRaisedBeforeAContinueIsStillRaisedWhenHeLeaves) {
+    PlayUpTo("wake him");
+    DrawCurtain(player);
+    player.Slide("/Window/Sash", {0, 0.4f});
+    player.ContinueFrom(Serializer::instance->SerializeGameData().ToJson());
+    PlayUpTo("see him off");
+    player.Wait(1);
+    EXPECT_LT(glm::distance(player.Find("/Window/Sash")->Position(), player.Find("/Window/SashUp")->Position()), 0.01f)
+        << "his farewell half-shut the sash";
+}
+
 TEST_F(BertholdsRoom, APressOnTheClockUnderTheDrawnCurtainsHemStepsUpToTheClock) {
     DrawCurtain(player);
     const Vec3 clock = player.Find("/BedWall/BedsideClock")->Position();

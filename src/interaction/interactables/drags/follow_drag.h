@@ -11,7 +11,7 @@ public:
     static void Describe(Type<FollowDrag>& type);
 
     Vec2 GetGoalPosition() const { return goalPosition; }
-    void SetGoalPosition(Vec2 point) { goalPosition = point; }
+    virtual void SetGoalPosition(Vec2 point) { goalPosition = point; }
 
     float speed = 12;
     float speedAdjustment = 1;

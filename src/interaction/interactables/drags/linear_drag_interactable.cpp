@@ -30,6 +30,11 @@ void SliderDrag::StopInteraction(Vec2 position) {
     SegmentDrag::StopInteraction(position);
 }
 
+void SliderDrag::SetGoalPosition(Vec2 point) {
+    SegmentDrag::SetGoalPosition(point);
+    openingValue = Clamp01(GetSegment().Project(point));
+}
+
 void SliderDrag::SetLengthened(bool value) {
     if (std::exchange(lengthened, value) == value) return;
     const Segment segment = GetSegment().Lengthened(value ? extend : -extend);

@@ -12,6 +12,9 @@ public:
 
     void Interact(Vec2 position) override;
     void StopInteraction(Vec2 position) override;
+    /// Its value is then the goal's, so that what reads it sees where the slider is going, as after a continue that
+    /// sends it back to where the player left it.
+    void SetGoalPosition(Vec2 point) override;
     float GetCurrentValue() const { return openingValue; }
 
     float goalValue = 0;
