@@ -1,6 +1,7 @@
 #include "playthrough/player.h"
 
 #include <fstream>
+#include <tuple>
 
 #include "engine/audio/audio_source.h"
 #include "engine/physics/physics.h"
@@ -386,6 +387,26 @@ std::optional<AudioGroup> Player::HeardIn(const std::string& clip) {
         }
     }
     return std::nullopt;
+}
+
+void ExpectEachPressMoves(Player& player, std::span<const Press> presses) {
+    const auto pose = [](const Ref<SceneObject>& object) {
+        return std::tuple(object->LocalPosition(), object->LocalRotation(), object->LocalScale());
+    };
+    for (const Press& press : presses) {
+        SCOPED_TRACE(press.thing);
+        const Vec2 spot = player.Reach(press.thing);
+        const auto moved = player.Find(press.answer ? press.answer : press.thing);
+        const auto before = pose(moved);
+        player.Tap(spot);
+        bool changed = false;
+        for (int frame = 0; frame < 10 && !changed; ++frame) {
+            player.Wait(0.05);
+            changed = pose(moved) != before;
+        }
+        EXPECT_TRUE(changed);
+        player.Wait(1);
+    }
 }
 
 }  // namespace Brackwood

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/audio/audio_group.h"
 #include "support/test_game.h"
@@ -86,5 +87,14 @@ private:
     std::filesystem::path pictureFolder;
     int picturesTaken = 0;
 };
+
+/// A prop or a shut door, and what moves when it is pressed, if not itself.
+struct Press {
+    const char* thing;
+    const char* answer = nullptr;
+};
+
+/// Whether each press shows with the sound off: something must move within half a second.
+void ExpectEachPressMoves(Player& player, std::span<const Press> presses);
 
 }  // namespace Brackwood

@@ -242,5 +242,16 @@ TEST_F(ArrivalPuzzles, TheLatchSpringsBackUntilTheKeyIsTurned) {
     EXPECT_TRUE(Player::IsShown("Front/OpenDoor"));
 }
 
+TEST_F(ArrivalPuzzles, EveryPropAnswersOnScreen) {
+    // With its tin taken, the left window's sash is up and the sill behind it can be reached.
+    ContinueIn("Front", {{"TinTwo", 1}});
+    constexpr Press kProps[] = {
+        {"Drive/Crow"},     {"Front/Crow"},       {"Garden/Scarecrow"}, {"Garden/Barrow"},
+        {"Garden/Spade"},   {"Garden/Crow"},      {"Porch/Urn"},        {"Porch/Boots"},
+        {"Porch/Umbrella"}, {"LeftWindow/Snail"}, {"LeftWindow/Vase"},  {"LeftWindow/Crumb"},
+    };
+    ExpectEachPressMoves(player, kProps);
+}
+
 }  // namespace
 }  // namespace Brackwood

@@ -19,33 +19,6 @@ namespace {
 
 constexpr const char* kMaid = "Morning/Visit/Maid/Close/Talk";
 
-/// A prop or a shut door, and what moves when it is pressed, if not itself.
-struct Press {
-    const char* thing;
-    const char* answer = nullptr;
-};
-
-/// Whether a press shows with the sound off: something must move within half a second.
-void ExpectEachPressMoves(Player& player, std::span<const Press> presses) {
-    const auto pose = [](const Ref<SceneObject>& object) {
-        return std::tuple(object->LocalPosition(), object->LocalRotation(), object->LocalScale());
-    };
-    for (const Press& press : presses) {
-        SCOPED_TRACE(press.thing);
-        const Vec2 spot = player.Reach(press.thing);
-        const auto moved = player.Find(press.answer ? press.answer : press.thing);
-        const auto before = pose(moved);
-        player.Tap(spot);
-        bool changed = false;
-        for (int frame = 0; frame < 10 && !changed; ++frame) {
-            player.Wait(0.05);
-            changed = pose(moved) != before;
-        }
-        EXPECT_TRUE(changed);
-        player.Wait(1);
-    }
-}
-
 /// What the playthrough passes by: wrong moves, other orders, and how things stand after a continue.
 class Morning : public testing::Test {
 protected:
