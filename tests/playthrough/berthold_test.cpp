@@ -303,6 +303,8 @@ TEST_F(BertholdsRoom, AContinueKeepsTheDrawnCurtainAndTheRaisedSash) {
 
     EXPECT_TRUE(player.Reached("BedroomSash", "Raised"));
     EXPECT_LT(player.Find("/BedWall/Curtain")->LocalScale().x, 0.5f);
+    EXPECT_TRUE(player.IsShown("/Clock/Dark/CurtainDrawn")) << "the clock's close view has it drawn back too";
+    EXPECT_FALSE(player.IsShown("/Clock/Dark/Curtain"));
     player.Talk("/BedWall/Lying/Talk");
     EXPECT_EQ(UISpaceText::instance->talkText->Text(), LocalisedString{"Berthold/SleepBell"}.Text())
         << "he no longer complains of the dark";

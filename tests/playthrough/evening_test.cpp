@@ -151,6 +151,38 @@ TEST(Teatime, RosalindAsksForTheFirstThingThatIsMissing) {
     expectWish("Milk");
 }
 
+/// A player who asks her once more before the last pour still hears, on its own, what she says to the cup and what
+/// follows: after the drop, the word that sends the player to the cat.
+TEST(Teatime, HerWordsOnTheCupFollowEvenWhileSheIsStillAskingForMilk) {
+    const auto says = [](const std::string& term) {
+        return [term] {
+            return UISpaceText::instance->IsShowing() &&
+                   UISpaceText::instance->talkText->Text() == LocalisedString{term}.Text();
+        };
+    };
+    const std::array<std::array<std::string, 3>, 2> cups{{
+        {"serve the first cup", "Evening/Dropped", "Evening/MendIt"},
+        {"serve the second cup", "Evening/Served", "Evening/ToDinner"},
+    }};
+    for (const auto& [step, reaction, chained] : cups) {
+        SCOPED_TRACE(step);
+        Player player;
+        PlayUpTo(player, Evening(), step);
+        Pour(player, "Kettle", "Water");
+        Pour(player, "TeaCaddy", "Tea");
+        Pour(player, "SugarBowl", "Sugar");
+        Pour(player, "SugarBowl", "Sugar");
+        player.WaitForSilence();
+        player.Tap(player.Reach(kTea + "Ask"));
+        player.WaitUntil(says("Evening/WantsMilk"), 1);
+
+        Pour(player, "TeaMilk", "Milk");
+        player.Tap(player.Reach(kTea + "Ask"));
+        player.WaitUntil(says(reaction), 3);
+        player.WaitUntil(says(chained), 6);
+    }
+}
+
 TEST(Teatime, SheGaspsAsTheCupFallsInAVoiceThatTheVoicesSliderGoverns) {
     Player player;
     PlayUpTo(player, Evening(), "serve the first cup");
