@@ -265,21 +265,11 @@ TEST(EveningHouse, TheParloursPropsAnswerAPressOnScreen) {
     // They stand in the margins that only a wide screen shows.
     Player player{{.device = {.screen = {2560, 1080}}}};
     PlayUpTo(player, Evening(), "hear what she wants");
-    for (const std::string prop : {"Cage", "Fern", "RosePicture", "Chair"}) {
-        SCOPED_TRACE(prop);
-        const std::string thing = "Evening/ParlourView/House/" + prop;
-        const Vec2 spot = player.Reach(thing);
-        const auto object = player.Find(thing);
-        const float atRest = object->LocalRotation().z;
-        player.Tap(spot);
-        bool swung = false;
-        for (int frame = 0; frame < 10 && !swung; ++frame) {
-            player.Wait(0.05);
-            swung = object->LocalRotation().z != atRest;
-        }
-        EXPECT_TRUE(swung) << "a press that only the ear can tell";
-        player.Wait(1);
-    }
+    constexpr Press kProps[] = {{"Evening/ParlourView/House/Cage"},
+                                {"Evening/ParlourView/House/Fern"},
+                                {"Evening/ParlourView/House/RosePicture"},
+                                {"Evening/ParlourView/House/Chair"}};
+    ExpectEachPressMoves(player, kProps);
 }
 
 TEST(Dinner, ACardHoldsSixSecondsTakesNoSecondRingAndBringsThePlayerBack) {
