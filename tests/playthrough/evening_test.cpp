@@ -275,7 +275,7 @@ TEST(EveningHouse, TheParloursPropsAnswerAPressOnScreen) {
 TEST(EveningHouse, TheGalleryAndLandingMarginsAnswerAPressOnScreen) {
     Player player{{.device = {.screen = {2560, 1080}}}};
     PlayUpTo(player, Evening(), "hear what she wants");
-    constexpr Press kProps[] = {{"/GalleryView/Plant"}, {"/LandingView/Curtain"}};
+    constexpr Press kProps[] = {{"/GalleryView/Plant"}, {"/GalleryView/Sconce"}, {"/LandingView/Curtain"}};
     ExpectEachPressMoves(player, kProps);
 }
 
