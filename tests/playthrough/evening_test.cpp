@@ -272,6 +272,13 @@ TEST(EveningHouse, TheParloursPropsAnswerAPressOnScreen) {
     ExpectEachPressMoves(player, kProps);
 }
 
+TEST(EveningHouse, TheGalleryAndLandingMarginsAnswerAPressOnScreen) {
+    Player player{{.device = {.screen = {2560, 1080}}}};
+    PlayUpTo(player, Evening(), "hear what she wants");
+    constexpr Press kProps[] = {{"/GalleryView/Plant"}, {"/GalleryView/Sconce"}, {"/LandingView/Curtain"}};
+    ExpectEachPressMoves(player, kProps);
+}
+
 TEST(Dinner, ACardHoldsSixSecondsTakesNoSecondRingAndBringsThePlayerBack) {
     Player player;
     PlayUpTo(player, Evening(), "ring for Soup");

@@ -297,6 +297,14 @@ TEST_F(Morning, EveryPropAndShutDoorAnswersOnScreen) {
     ExpectEachPressMoves(player, kInTheHall);
     PlayThrough("see the card");
     ExpectEachPressMoves(player, kBeyondIt);
+    // The cabinet's jars and plates each stand behind a door until it is slid aside.
+    constexpr Press kJars[] = {{"/CabinetView/Jars"}};
+    constexpr Press kPlates[] = {{"/CabinetView/Plates"}};
+    player.Slide("CabinetView/Doors/LeftDoor", {2.4f, 0});
+    ExpectEachPressMoves(player, kJars);
+    player.Slide("CabinetView/Doors/RightDoor", {-2.4f, 0});
+    player.Slide("CabinetView/Doors/LeftDoor", {-2.4f, 0});
+    ExpectEachPressMoves(player, kPlates);
 }
 
 }  // namespace
