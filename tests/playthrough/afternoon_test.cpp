@@ -181,4 +181,12 @@ TEST(Chores, TheShutCandleBoxAndTheChandelierAnswerAPressOnScreen) {
     EXPECT_EQ(UISpaceText::instance->talkText->Text(), LocalisedString{"Afternoon/MaidArms"}.Text());
 }
 
+TEST(Chores, TheOpenCandleBoxsSparesAndCardEachAnswerAPress) {
+    // The spares lie just below the card, so a press on them must not fall through to it.
+    Player player;
+    PlayUpTo(player, Afternoon(), "light the chandelier");
+    constexpr Press kOpenBox[] = {{"Afternoon/CandleBoxView/Open/Spares"}, {"Afternoon/CandleBoxView/Open/Order"}};
+    ExpectEachPressMoves(player, kOpenBox);
+}
+
 }  // namespace Brackwood
