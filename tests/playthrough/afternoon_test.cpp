@@ -189,4 +189,13 @@ TEST(Chores, TheOpenCandleBoxsSparesAndCardEachAnswerAPress) {
     ExpectEachPressMoves(player, kOpenBox);
 }
 
+TEST(Chores, BertholdsCoatIsOffTheStandWhileHeIsInTown) {
+    // The stand shows only on a wide screen.
+    Player player{{.device = {.screen = {2560, 1080}}}};
+    PlayUpTo(player, Afternoon(), "hear the chores");
+    EXPECT_FALSE(player.IsShown("HallView/CoatStand/Coat"));
+    constexpr Press kStand[] = {{"HallView/CoatStand"}};
+    ExpectEachPressMoves(player, kStand);
+}
+
 }  // namespace Brackwood
