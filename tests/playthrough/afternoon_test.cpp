@@ -181,4 +181,21 @@ TEST(Chores, TheShutCandleBoxAndTheChandelierAnswerAPressOnScreen) {
     EXPECT_EQ(UISpaceText::instance->talkText->Text(), LocalisedString{"Afternoon/MaidArms"}.Text());
 }
 
+TEST(Chores, TheOpenCandleBoxsSparesAndCardEachAnswerAPress) {
+    // The spares lie just below the card, so a press on them must not fall through to it.
+    Player player;
+    PlayUpTo(player, Afternoon(), "light the chandelier");
+    constexpr Press kOpenBox[] = {{"Afternoon/CandleBoxView/Open/Spares"}, {"Afternoon/CandleBoxView/Open/Order"}};
+    ExpectEachPressMoves(player, kOpenBox);
+}
+
+TEST(Chores, BertholdsCoatIsOffTheStandWhileHeIsInTown) {
+    // The stand shows only on a wide screen.
+    Player player{{.device = {.screen = {2560, 1080}}}};
+    PlayUpTo(player, Afternoon(), "hear the chores");
+    EXPECT_FALSE(player.IsShown("HallView/CoatStand/Coat"));
+    constexpr Press kStand[] = {{"HallView/CoatStand"}};
+    ExpectEachPressMoves(player, kStand);
+}
+
 }  // namespace Brackwood
