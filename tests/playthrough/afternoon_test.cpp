@@ -103,7 +103,7 @@ Chapter Afternoon() {
             Receive("Candle", "Brush"),
             {"dial 1-2-4",
              [](Player& player) {
-                 Dial(player, "Afternoon/CandleBoxView/Shut", 1.24f, {1, 2, 4});
+                 Dial(player, "Afternoon/CandleBoxView/Shut", 1.12f, {1, 2, 4});
              },
              Is("CandleBox", "Open")},
             {"light the chandelier", LightInOrder,
