@@ -48,7 +48,8 @@ StoryStep Wipe(std::string room) {
             Is(room + "Floor", "Clean")};
 }
 
-StoryStep Receive(std::string item) {
+/// The maid hands over the next tool and takes back the one that is done with.
+StoryStep Receive(std::string item, std::string spent) {
     return {"receive the " + item,
             [=](Player& player) {
                 player.Talk(kMaid);
@@ -59,7 +60,7 @@ StoryStep Receive(std::string item) {
                     EXPECT_FALSE(player.IsShown(std::string("Afternoon/HallClose/Maid/") + arm));
                 }
             },
-            Is(item, "Carried")};
+            [=] { return Is(item, "Carried")() && Is(spent, "Returned")(); }};
 }
 
 StoryStep Dust(std::string sitter) {
@@ -95,17 +96,18 @@ Chapter Afternoon() {
             Wipe("Hall"),
             Wipe("Kitchen"),
             Wipe("Landing"),
-            Receive("Brush"),
+            Receive("Brush", "Cloth"),
             Dust("Berthold"),
             Dust("Rosalind"),
             Dust("Ambrose"),
-            Receive("Candle"),
+            Receive("Candle", "Brush"),
             {"dial 1-2-4",
              [](Player& player) {
-                 Dial(player, "Afternoon/CandleBoxView/Shut", 1.24f, {1, 2, 4});
+                 Dial(player, "Afternoon/CandleBoxView/Shut", 1.12f, {1, 2, 4});
              },
              Is("CandleBox", "Open")},
-            {"light the chandelier", LightInOrder, Is("Chandelier", "Lit")},
+            {"light the chandelier", LightInOrder,
+             [] { return Is("Chandelier", "Lit")() && Is("Candle", "BurntDown")(); }},
             {"go in to Rosalind",
              [](Player& player) {
                  player.WalkTo("HallView");
@@ -162,6 +164,16 @@ TEST(Chores, TheMaidOffersNothingTwiceAndAWrongCandlePutsOutTheRest) {
         EXPECT_FALSE(player.IsShown(kChandelier + holder + "/Flame"));
     LightInOrder(player);
     EXPECT_TRUE(player.Reached("Chandelier", "Lit"));
+}
+
+TEST(Chores, SpentToolsLeaveTheInventoryAndStayGoneAfterAContinue) {
+    Player player;
+    PlayUpTo(player, Afternoon(), "go in to Rosalind");
+    for (const bool continued : {false, true}) {
+        if (continued) QuitAndContinue(player);
+        for (const char* tool : {"Cloth", "Brush", "Candle"}) EXPECT_FALSE(player.Holds(tool)) << tool;
+        EXPECT_FALSE(player.IsShown("Afternoon/HallClose/Cloth"));
+    }
 }
 
 TEST(Chores, TheShutCandleBoxAndTheChandelierAnswerAPressOnScreen) {
