@@ -7,6 +7,7 @@
 #include "interaction/talk/ui_space_text.h"
 #include "playthrough/chapters.h"
 #include "playthrough/house_steps.h"
+#include "state/serializer.h"
 
 namespace Brackwood {
 namespace {
@@ -238,6 +239,21 @@ TEST(Teatime, TheSecondCupLeavesNoTeaThingsToCarryIntoDinner) {
     player.WalkTo("Evening/ParlourView");
     for (const std::string thing : {"Evening/ParlourView/Caddy", "Evening/ParlourView/Sugar"})
         EXPECT_FALSE(player.IsShown(thing)) << thing;
+}
+
+/// Her thanks belong to the moment of serving: a game continued after it, here in the gallery, opens on no line.
+TEST(Teatime, AGameContinuedAfterServingDoesNotThankThePlayerAgain) {
+    Player player;
+    PlayUpTo(player, Evening(), "go in to dinner");
+    player.WalkTo("GalleryView");
+    player.WaitForSilence();
+    player.ContinueFrom(Serializer::instance->SerializeGameData().ToJson());
+
+    player.Wait(2);
+    EXPECT_TRUE(Player::InView("GalleryView"));
+    EXPECT_FALSE(UISpaceText::instance->IsShowing()) << UISpaceText::instance->talkText->Text();
+    EXPECT_TRUE(player.IsShown(kTea + "Sipping")) << "she still holds her cup";
+    EXPECT_TRUE(player.IsShown("Evening/Gallery/OpenDoor")) << "and the way to dinner is open";
 }
 
 TEST(EveningHouse, AWobblingCandlestickCarriesItsFlame) {
