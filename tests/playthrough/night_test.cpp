@@ -55,9 +55,17 @@ void WatchUntil(Player& player, int candlesLeft) {
     }
 }
 
+/// She begins them by herself when the player comes to her.
 void HearTheRules(Player& player) {
-    player.Talk(kMaid + "Talk");
+    player.WalkTo("HallCloseView");
+    player.Wait(1);
+    if (!UISpaceText::instance->IsShowing()) throw std::runtime_error("The maid says nothing of her game.");
     player.Look("the rules");
+    player.WaitForSilence();
+}
+
+std::string Said() {
+    return UISpaceText::instance->IsShowing() ? UISpaceText::instance->talkText->Text() : "";
 }
 
 void WatchTheRevival(Player& player) {
@@ -173,6 +181,34 @@ TEST(WatchingGame, TakesNoAnswerBeforeTheRulesOrWithoutALookAtTheHall) {
         Answer(player, ring);
         EXPECT_EQ(UISpaceText::instance->talkText->Text(), LocalisedString{"Night/MaidLook"}.Text());
         EXPECT_EQ(CandlesLit(player), 3);
+    }
+}
+
+TEST(WatchingGame, GoesOnWithTheRulesWhenAPlayerWhoWentToLookComesBack) {
+    // Her first rule sends the player off to look, which cuts her short; the last rule is cut by an impatient one.
+    const struct {
+        const char* cutIn;
+        const char* goesOnWith;
+    } cuts[] = {{"Night/MaidGame", "Night/MaidBell"}, {"Night/MaidCandle", "Night/MaidCandle"}};
+    for (const auto& cut : cuts) {
+        SCOPED_TRACE(cut.cutIn);
+        Player player;
+        Night().begin(player);
+        player.WalkTo("HallCloseView");
+        player.WaitUntil([&] { return Said() == LocalisedString{cut.cutIn}.Text(); }, 30);
+        player.Wait(0.5);
+        player.WalkTo("HallView");
+        player.Wait(1);
+        EXPECT_EQ(Said(), "");
+
+        player.WalkTo("HallCloseView");
+        player.Wait(1);
+        EXPECT_EQ(Said(), LocalisedString{cut.goesOnWith}.Text());
+        player.WaitForSilence();
+        // The game is on: a look and a right answer are taken.
+        Answer(player, LookForAGlitch(player));
+        player.Wait(0.5);
+        EXPECT_EQ(Said(), LocalisedString{"Night/MaidRight"}.Text());
     }
 }
 

@@ -25,6 +25,7 @@ void TalkInteractable::Describe(Type<TalkInteractable>& type) {
         .Bindable("ProgressionSet", &Self::ProgressionSet)
         .Bindable("TalkingDone", &Self::TalkingDone)
         .Operation("ShowText", &Self::ShowText)
+        .Operation("ContinueTalking", &Self::ContinueTalking)
         .Operation("SetProgression", &Self::SetProgression)
         .Operation("SetTalkIndex", &Self::SetTalkIndex)
         .Operation("SetTalking", &Self::SetTalking)

@@ -20,6 +20,8 @@ public:
 
     /// Refused while the bubble is busy, or while the current line, not the one asked for, is of another progression.
     void ShowText(int index);
+    /// Says the line that a tap would say next. A conversation cut short by a view change goes on from there.
+    void ContinueTalking() { ShowText(myTalkingIndex); }
     /// Goes to the first line of that progression.
     void SetProgression(int progression);
     void SetTalkIndex(int index);
