@@ -210,6 +210,34 @@ TEST(Teatime, TheGlueTakesOnlyWhenEveryShardFitsWhereverTheCupLies) {
               0.05f);
 }
 
+/// The parlour shows the cup as its close-up has it. Where the shards lie is not saved, so a continued game has them
+/// apart again in both.
+TEST(Teatime, TheParlourShowsTheCupAsTheRugHasIt) {
+    Player player;
+    PlayUpTo(player, Evening(), "mend the cup");
+    const std::string spill = "Evening/ParlourView/Spill/Unmended/";
+    const auto expectParlour = [&](const char* what, bool apart, bool fitted, bool glued) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(player.IsShown(spill + "Pieces/Apart"), apart);
+        EXPECT_EQ(player.IsShown(spill + "Pieces/Fitted"), fitted);
+        EXPECT_EQ(player.IsShown(spill + "Glued"), glued);
+    };
+    EXPECT_TRUE(player.IsShown(spill + "Pieces/Apart/Swallowed")) << "the shard from the cat lies with the rest";
+    expectParlour("laid out", true, false, false);
+    Assemble(player);
+    expectParlour("fitted", false, true, false);
+    player.Slide(kRug + "Pieces/LeftRim", {-0.8f, 0});
+    expectParlour("one taken out again", true, false, false);
+    player.Slide(kRug + "Pieces/LeftRim", {0.8f, 0});
+    expectParlour("put back", false, true, false);
+
+    player.ContinueFrom(Serializer::instance->SerializeGameData().ToJson());
+    expectParlour("continued", true, false, false);
+    Assemble(player);
+    ApplyGlue(player);
+    expectParlour("glued", false, false, true);
+}
+
 TEST(Teatime, TheShardLaidLastLiesOnTopAndIsTheOneTakenUp) {
     Player player;
     PlayUpTo(player, Evening(), "mend the cup");

@@ -21,7 +21,9 @@ void D1ETeaCupPuzzle::Describe(Type<D1ETeaCupPuzzle>& type) {
     type.Base<PiecesPuzzle>()
         .Field("centre", &Self::centre)
         .Required("gluePlaceInteractable", &Self::gluePlaceInteractable)
-        .Required("glueContent", &Self::glueContent);
+        .Required("glueContent", &Self::glueContent)
+        .Bindable("onFitted", &Self::onFitted)
+        .Bindable("onParted", &Self::onParted);
 }
 
 void D1ETeaCupPuzzle::OnStart() {
@@ -41,11 +43,13 @@ void D1ETeaCupPuzzle::OnUpdate() {
 
 void D1ETeaCupPuzzle::StartedDragging(Ref<InteractableBase> interactable) {
     gluePlaceInteractable->Owner()->SetActive(false);
+    if (closeEnough) onParted.Raise();
     PiecesPuzzle::StartedDragging(interactable);
 }
 
 void D1ETeaCupPuzzle::CheckComplete() {
     closeEnough = PiecesFit(kFitTolerance);
+    if (closeEnough) onFitted.Raise();
 }
 
 void D1ETeaCupPuzzle::MoveBack() {

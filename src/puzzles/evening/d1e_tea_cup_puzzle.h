@@ -20,6 +20,9 @@ public:
     Ref<SceneObject> centre;
     Ref<PlaceInteractable> gluePlaceInteractable;
     Ref<SceneObject> glueContent;
+    /// For the views that show the shards from afar: when they come to fit, and when a fitted one is taken up again.
+    Event<> onFitted;
+    Event<> onParted;
 
 private:
     void OnStart() override;
