@@ -293,6 +293,23 @@ TEST(NightHouse, AnswersEveryPressOnScreen) {
     EXPECT_EQ(UISpaceText::instance->talkText->Text(), LocalisedString{"Night/Whispers"}.Text());
 }
 
+/// Only the staff leaves Edmund: he stays in the hall with an open hand, as in the close view, and says again where it
+/// goes when pressed.
+TEST(Staff, LeavesEdmundHisHandInTheHallAndTheCloseView) {
+    Player player;
+    PlayUpTo(player, Night(), "look round the house");
+    for (const bool continued : {false, true}) {
+        SCOPED_TRACE(continued ? "continued" : "as taken");
+        if (continued) player.ContinueFrom(Serializer::instance->SerializeGameData().ToJson());
+        for (const std::string holds : {"Far/Figure/Held", "Close/Held", "Close/Offer"})
+            EXPECT_FALSE(player.IsShown("Night/Edmund/" + holds)) << holds;
+        for (const std::string open : {"Far/Figure/OpenHand", "Close/OpenHand"})
+            EXPECT_TRUE(player.IsShown("Night/Edmund/" + open)) << open;
+    }
+    player.Touch("Night/Edmund/Close/Reminder");
+    EXPECT_EQ(Said(), LocalisedString{"Night/EdmundStaff"}.Text());
+}
+
 TEST(Cellar, WhispersInVoicesThatTheVoicesSliderGoverns) {
     Player player;
     PlayUpTo(player, Night(), "see the revival");
