@@ -307,7 +307,7 @@ TEST(Staff, LeavesEdmundHisHandInTheHallAndTheCloseView) {
             EXPECT_TRUE(player.IsShown("Night/Edmund/" + open)) << open;
     }
     player.Touch("Night/Edmund/Close/Reminder");
-    EXPECT_EQ(Said(), LocalisedString{"Night/EdmundStaff"}.Text());
+    EXPECT_EQ(Said(), LocalisedString{"Night/EdmundCellar"}.Text());
 }
 
 TEST(Cellar, WhispersInVoicesThatTheVoicesSliderGoverns) {
