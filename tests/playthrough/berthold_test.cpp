@@ -457,6 +457,11 @@ TEST(DiscBox, NoFiddlingJamsItWhateverTheSeed) {
         box.Unload();
         box.Sort();
         EXPECT_TRUE(player.Reached("RazorBox", "Open"));
+        // Home, each disc stands as the sampler draws it, however it was carried there.
+        for (const char* side : {"Top", "Right", "Bottom", "Left"}) {
+            const float angle = player.Find(fmt::format("/Box/{}", side))->Child(0)->EulerAngles().z;
+            EXPECT_NEAR(std::remainder(angle, 360.f), 0, 1) << side;
+        }
     }
 }
 
