@@ -184,18 +184,13 @@ TEST(WatchingGame, TakesNoAnswerBeforeTheRulesOrWithoutALookAtTheHall) {
     }
 }
 
-TEST(WatchingGame, GoesOnWithTheRulesWhenAPlayerWhoWentToLookComesBack) {
-    // Her first rule sends the player off to look, which cuts her short; the last rule is cut by an impatient one.
-    const struct {
-        const char* cutIn;
-        const char* goesOnWith;
-    } cuts[] = {{"Night/MaidGame", "Night/MaidBell"}, {"Night/MaidCandle", "Night/MaidCandle"}};
-    for (const auto& cut : cuts) {
-        SCOPED_TRACE(cut.cutIn);
+TEST(WatchingGame, SaysAgainTheRuleThatAPlayerWalkedOutOnAndThenTakesAnswers) {
+    for (const char* rule : {"Night/MaidGame", "Night/MaidBell", "Night/MaidCandle"}) {
+        SCOPED_TRACE(rule);
         Player player;
         Night().begin(player);
         player.WalkTo("HallCloseView");
-        player.WaitUntil([&] { return Said() == LocalisedString{cut.cutIn}.Text(); }, 30);
+        player.WaitUntil([&] { return Said() == LocalisedString{rule}.Text(); }, 30);
         player.Wait(0.5);
         player.WalkTo("HallView");
         player.Wait(1);
@@ -203,9 +198,12 @@ TEST(WatchingGame, GoesOnWithTheRulesWhenAPlayerWhoWentToLookComesBack) {
 
         player.WalkTo("HallCloseView");
         player.Wait(1);
-        EXPECT_EQ(Said(), LocalisedString{cut.goesOnWith}.Text());
+        EXPECT_EQ(Said(), LocalisedString{rule}.Text());
         player.WaitForSilence();
-        // The game is on: a look and a right answer are taken.
+        // The game is on: an answer before a look is sent to look, and one after it is taken.
+        player.Touch(kAnswers + "Snuff3");
+        EXPECT_EQ(Said(), LocalisedString{"Night/MaidLook"}.Text());
+        player.WaitForSilence();
         Answer(player, LookForAGlitch(player));
         player.Wait(0.5);
         EXPECT_EQ(Said(), LocalisedString{"Night/MaidRight"}.Text());

@@ -67,6 +67,7 @@ void TalkInteractable::TalkStateUpdated() {
 
 void TalkInteractable::EnterProgression(int progression) {
     myProgressionIndex = progression;
+    unfinishedLine = kNoLine;
     const auto first = std::ranges::find(myTalkingInstructions, progression, &TalkStruct::ProgressionRequirement);
     if (first != myTalkingInstructions.end()) myTalkingIndex = static_cast<int>(first - myTalkingInstructions.begin());
     ProgressionSet.Raise(progression);
@@ -95,8 +96,10 @@ void TalkInteractable::ShowText(int index) {
     myTalkingIndex = index;
     const TalkStruct line = myTalkingInstructions[index];
 
-    if (UISpaceText::instance->ShowText(line, false))
+    if (UISpaceText::instance->ShowText(line, false)) {
         UISpaceText::instance->ShowingTextCompleted.Add(this, &TalkInteractable::TextDone);
+        unfinishedLine = index;
+    }
     Voice(line);
     InteractableCompleted.Raise(this);
     myTalkingInstructions.at(index).HasBeenPlayed = true;
@@ -124,8 +127,13 @@ void TalkInteractable::Advance(const TalkStruct& said) {
     }
 }
 
+void TalkInteractable::ContinueTalking() {
+    ShowText(unfinishedLine != kNoLine ? unfinishedLine : myTalkingIndex);
+}
+
 void TalkInteractable::TextDone() {
     UISpaceText::instance->ShowingTextCompleted.Remove(this, &TalkInteractable::TextDone);
+    unfinishedLine = kNoLine;
     if (std::exchange(progressAutomatically, false)) return ShowText(myTalkingIndex);
     TalkingDone.Raise();
 }

@@ -20,8 +20,8 @@ public:
 
     /// Refused while the bubble is busy, or while the current line, not the one asked for, is of another progression.
     void ShowText(int index);
-    /// Says the line that a tap would say next. A conversation cut short by a view change goes on from there.
-    void ContinueTalking() { ShowText(myTalkingIndex); }
+    /// Says again the line that a view change cut short, and otherwise the line that a tap would say next.
+    void ContinueTalking();
     /// Goes to the first line of that progression.
     void SetProgression(int progression);
     void SetTalkIndex(int index);
@@ -67,6 +67,9 @@ private:
     void ResetAutoDialog() { progressAutomatically = false; }
 
     bool progressAutomatically = false;
+    static constexpr int kNoLine = -1;
+    /// The line on show, until its bubble closes by itself: one that a view change stopped stays here.
+    int unfinishedLine = kNoLine;
 };
 
 /// The carriage's driver, who also has a word on the coin.
