@@ -290,7 +290,13 @@ TEST_F(BertholdsRoom, HeWakesOnlyAtHisHourAndByDaylight) {
     EXPECT_THAT(player.SoundsPlayed(), Not(Contains("effects/alarm")));
 
     player.Turn("/Clock/Body/MinuteHand", 360);
-    player.Wait(1);
+    // The alarm shows as well as rings.
+    float rattle = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        player.Wait(1.0 / 30);
+        rattle = std::max(rattle, std::abs(player.Find("/Clock/Body")->LocalEulerAngles().z));
+    }
+    EXPECT_GT(rattle, 3.5);
     EXPECT_TRUE(player.IsShown("/BedWall/Sitting"));
     EXPECT_NEAR(player.Find("/Clock/Body/HourHand")->LocalEulerAngles().z, 140, 0.5);
 }
