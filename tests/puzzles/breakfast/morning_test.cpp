@@ -271,6 +271,7 @@ TEST_F(Morning, EveryPropAndShutDoorAnswersOnScreen) {
         {"/MouseHoleView/Spider"},
         {"Morning/MouseHole/Guarded/Matches", "Morning/MouseHole/OnTheBox/Idle"},
         {"/GalleryView/DiningDoor"},
+        {"/GalleryView/Sideboard"},
         {"/GalleryView/Curtain"},
         {"/GalleryView/Chair"},
         {"/GalleryView/LeftCandle"},
