@@ -380,7 +380,7 @@ TEST_F(BertholdsRoom, EveryTrifleThatLooksPressableAnswersOnScreen) {
     };
     for (const char* thing : {"/BedWall/Moths", "/BedWall/Curtain", "/Clock/Body", "/Clock/Spectacles",
                               "/Washstand/Jug", "/Washstand/Towel", "/Washstand/LeftDoor", "/HearthWall/Dome",
-                              "/HearthWall/Footstool", "/Mantel/Vase", "/Sampler/Cloth"}) {
+                              "/HearthWall/Sconce", "/HearthWall/Footstool", "/Mantel/Vase", "/Sampler/Cloth"}) {
         rocks(thing);
     }
     remarks("/BedWall/Pot", "Bedroom/ChamberPot");
