@@ -287,10 +287,12 @@ TEST(Teatime, AGameContinuedAfterServingDoesNotThankThePlayerAgain) {
 TEST(EveningHouse, AWobblingCandlestickCarriesItsFlame) {
     Player player;
     PlayUpTo(player, Evening(), "hear what she wants");
-    for (const std::string stick : {"/GalleryView/LeftCandle", "/GalleryView/RightCandle"}) {
+    for (const std::string flamePath : {"/GalleryView/LeftCandle/Flame", "/GalleryView/RightCandle/Flame",
+                                        "/KitchenView/MantelCandle/Flame", "/HallView/LeftSconce/Flames"}) {
+        const std::string stick = flamePath.substr(0, flamePath.rfind('/'));
         SCOPED_TRACE(stick);
-        const auto flame = player.Find(stick + "/Flame");
-        ASSERT_TRUE(player.IsShown(stick + "/Flame"));
+        const auto flame = player.Find(flamePath);
+        ASSERT_TRUE(player.IsShown(flamePath));
         const Vec2 spot = player.Reach(stick);
         const Vec3 atRest = flame->Position();
         player.Tap(spot);

@@ -253,6 +253,7 @@ TEST_F(Morning, EveryPropAndShutDoorAnswersOnScreen) {
         {"/HallView/Mirror"},
         {"/HallView/Clock"},
         {"/HallView/Chandelier"},
+        {"/HallView/LeftSconce"},
         {"Morning/Visit/Maid/Far/ShutKitchenDoor"},
         {"Morning/Visit/Maid/Far/ShutGalleryDoor"},
         {"Morning/ContractView/Paper", "Morning/ContractView/Cross"},
@@ -267,6 +268,11 @@ TEST_F(Morning, EveryPropAndShutDoorAnswersOnScreen) {
         {"/KitchenView/RightPlate"},
         {"/KitchenView/Jars"},
         {"/KitchenView/Barrel"},
+        {"/KitchenView/MantelCandle"},
+        {"/KitchenView/TableCloth"},
+        {"/KitchenView/Bread"},
+        {"/KitchenView/CottonReel"},
+        {"/KitchenView/Saucer"},
         {"/MouseHoleView/Saucer"},
         {"/MouseHoleView/Spider"},
         {"Morning/MouseHole/Guarded/Matches", "Morning/MouseHole/OnTheBox/Idle"},
@@ -306,6 +312,22 @@ TEST_F(Morning, EveryPropAndShutDoorAnswersOnScreen) {
     player.Slide("CabinetView/Doors/RightDoor", {-2.4f, 0});
     player.Slide("CabinetView/Doors/LeftDoor", {-2.4f, 0});
     ExpectEachPressMoves(player, kPlates);
+}
+
+TEST(MorningHall, WhatOnlyAWideScreenShowsAnswersAPressToo) {
+    Player player{{.device = {.screen = {2560, 1080}}}};
+    Breakfast().begin(player);
+    constexpr Press kMargins[] = {{"/HallView/RightSconce"}, {"/HallView/Chair"}, {"/HallView/CoatStand"}};
+    ExpectEachPressMoves(player, kMargins);
+    // The hat hangs out past the stand, and a press on it swings the stand.
+    const auto stand = player.Find("/HallView/CoatStand");
+    player.Tap(Spot::InWorld({-4.4f, 0.64f, 0}));
+    float swing = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        player.Wait(0.05);
+        swing = std::max(swing, std::abs(stand->LocalEulerAngles().z));
+    }
+    EXPECT_GT(swing, 0.5f);
 }
 
 }  // namespace
