@@ -378,9 +378,10 @@ TEST_F(BertholdsRoom, EveryTrifleThatLooksPressableAnswersOnScreen) {
         EXPECT_EQ(UISpaceText::instance->talkText->Text(), LocalisedString{line}.Text()) << thing;
         player.WaitForSilence();
     };
-    for (const char* thing : {"/BedWall/Moths", "/BedWall/Curtain", "/Clock/Body", "/Clock/Spectacles",
-                              "/Washstand/Jug", "/Washstand/Towel", "/Washstand/LeftDoor", "/HearthWall/Dome",
-                              "/HearthWall/Sconce", "/HearthWall/Footstool", "/Mantel/Vase", "/Sampler/Cloth"}) {
+    for (const char* thing :
+         {"/BedWall/Moths", "/BedWall/Curtain", "/BedWall/Sconce", "/Clock/Body", "/Clock/Spectacles", "/Washstand/Jug",
+          "/Washstand/Towel", "/Washstand/LeftDoor", "/HearthWall/Dome", "/HearthWall/Sconce", "/HearthWall/Footstool",
+          "/WardrobeWall/Sconce", "/Mantel/Vase", "/Sampler/Cloth"}) {
         rocks(thing);
     }
     remarks("/BedWall/Pot", "Bedroom/ChamberPot");
