@@ -100,6 +100,8 @@ Chapter Evening() {
                      player.Touch("Evening/CatView/AfterTheDrop/Prod");
                      player.Look("the cat");
                  }
+                 EXPECT_TRUE(player.IsShown("Evening/ParlourView/PuddleShard"))
+                     << "the parlour shows it in the puddle too";
              },
              Is("Shard", "BroughtUp")},
             Take("Shard", "Evening/CatView/Shard"),
@@ -221,6 +223,7 @@ TEST(Teatime, TheParlourShowsTheCupAsTheRugHasIt) {
         EXPECT_EQ(player.IsShown(spill + "Pieces/Apart"), apart);
         EXPECT_EQ(player.IsShown(spill + "Pieces/Fitted"), fitted);
         EXPECT_EQ(player.IsShown(spill + "Glued"), glued);
+        EXPECT_EQ(player.IsShown(kRug + "Pieces/Foot/Seams"), fitted) << "the seams glint only while the pieces fit";
     };
     EXPECT_TRUE(player.IsShown(spill + "Pieces/Apart/Swallowed")) << "the shard from the cat lies with the rest";
     expectParlour("laid out", true, false, false);
@@ -262,7 +265,16 @@ TEST(Teatime, TheSecondCupLeavesNoTeaThingsToCarryIntoDinner) {
     const std::array kTeaThings{"Kettle", "TeaCaddy", "SugarBowl", "TeaMilk"};
     for (const std::string item : kTeaThings) EXPECT_TRUE(player.Holds(item)) << item;
 
-    BrewAndServe(player);
+    // The parlour shows her saucer as the close-up fills it: the mended cup, and the tea once it is in.
+    const std::string saucer = "Evening/ParlourView/";
+    EXPECT_TRUE(player.IsShown(saucer + "ServedMendedCup"));
+    EXPECT_FALSE(player.IsShown(saucer + "ServedCup"));
+    EXPECT_FALSE(player.IsShown(saucer + "InTheCup/Tea"));
+    Brew(player);
+    for (const std::string poured : {"Water", "Tea", "Milk"})
+        EXPECT_TRUE(player.IsShown(saucer + "InTheCup/" + poured)) << poured;
+    player.Touch(kTea + "Ask");
+    player.Wait(2.6);
     for (const std::string item : kTeaThings) EXPECT_FALSE(player.Holds(item)) << item;
     player.WalkTo("Evening/ParlourView");
     for (const std::string thing : {"Evening/ParlourView/Caddy", "Evening/ParlourView/Sugar"})
