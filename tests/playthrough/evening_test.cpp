@@ -299,8 +299,9 @@ TEST(Teatime, AGameContinuedAfterServingDoesNotThankThePlayerAgain) {
 TEST(EveningHouse, AWobblingCandlestickCarriesItsFlame) {
     Player player;
     PlayUpTo(player, Evening(), "hear what she wants");
-    for (const std::string flamePath : {"/GalleryView/LeftCandle/Flame", "/GalleryView/RightCandle/Flame",
-                                        "/KitchenView/MantelCandle/Flame", "/HallView/LeftSconce/Flames"}) {
+    for (const std::string flamePath :
+         {"/GalleryView/LeftCandle/Flame", "/GalleryView/RightCandle/Flame", "/KitchenView/MantelCandle/Flame",
+          "/HallView/LeftSconce/Flames", "/StairsView/Sconce/Flames"}) {
         const std::string stick = flamePath.substr(0, flamePath.rfind('/'));
         SCOPED_TRACE(stick);
         const auto flame = player.Find(flamePath);

@@ -2,6 +2,7 @@
 #include <map>
 #include <set>
 
+#include "engine/core/maths.h"
 #include "engine/ui/text_label.h"
 #include "engine/ui/ui_image.h"
 #include "interaction/talk/ui_space_text.h"
@@ -291,6 +292,22 @@ TEST(NightHouse, AnswersEveryPressOnScreen) {
     EXPECT_EQ(UISpaceText::instance->talkText->Text(), LocalisedString{"Night/Whispers"}.Text());
 }
 
+TEST(NightHouse, TheMarginsOfTheGalleryStairsAndCellarAnswerAPressOnScreen) {
+    // Most of them stand in the margins that only a wide screen shows.
+    Player player{{.device = {.screen = {2560, 1080}}}};
+    PlayUpTo(player, Night(), "go down");
+    constexpr Press kProps[] = {
+        {"/GalleryView/LeftCandle"},     {"/GalleryView/RightCandle"},    {"/StairsView/Sconce"},
+        {"Night/CellarView/LeftCask"},   {"Night/CellarView/RightCask"},  {"Night/CellarView/TopCask"},
+        {"Night/CellarView/GreenJar"},   {"Night/CellarView/RedJar"},     {"Night/CellarView/Flask"},
+        {"Night/CellarView/EyeJar"},     {"Night/CellarView/BlueJar"},    {"Night/CellarView/Still"},
+        {"Night/CellarView/LeftCandle"}, {"Night/CellarView/RightCandle"}};
+    ExpectEachPressMoves(player, kProps);
+    // The candles stand by the slab, whose middle still leads on.
+    player.Touch("Night/CellarView/ToRevival");
+    player.WaitUntil([] { return Player::InView("RevivalView"); });
+}
+
 /// Only the staff leaves Edmund: he stays in the hall with an open hand, as in the close view, and says again where it
 /// goes when pressed.
 TEST(Staff, LeavesEdmundHisHandInTheHallAndTheCloseView) {
@@ -306,6 +323,29 @@ TEST(Staff, LeavesEdmundHisHandInTheHallAndTheCloseView) {
     }
     player.Touch("Night/Edmund/Close/Reminder");
     EXPECT_EQ(Said(), LocalisedString{"Night/EdmundCellar"}.Text());
+}
+
+/// Once he has had his say he holds the staff out, in the hall as in the close view, and a press on him says again what
+/// it is for: a player who tapped through his line is not left with a silent Edmund. The staff is still taken by a tap.
+TEST(Staff, IsHeldOutAndEdmundSaysAgainWhatItIsForUntilItIsTaken) {
+    Player player;
+    PlayUpTo(player, Night(), "take Staff");
+    player.Talk("Night/Edmund/Close/Talk");
+    player.Wait(1);
+    for (const std::string staff : {"Close/Offer/Staff", "Far/Figure/Held/Staff"}) {
+        const auto held = player.Find("Night/Edmund/" + staff);
+        EXPECT_GT(held->LocalScale().x, 1.1f) << staff << " comes nearer";
+        EXPECT_GT(DeltaAngle(0, held->LocalEulerAngles().z), 5) << staff << " leans out from him";
+    }
+
+    for (int asked = 0; asked < 2; ++asked) {
+        player.WaitForSilence();
+        player.Touch("Night/Edmund/Close/Offer/Again");
+        EXPECT_EQ(Said(), LocalisedString{"Night/EdmundStaff"}.Text());
+    }
+    player.WaitForSilence();
+    player.Take("Night/Edmund/Close/Offer/Staff");
+    EXPECT_TRUE(Player::Reached("Staff", "Carried"));
 }
 
 TEST(Cellar, WhispersInVoicesThatTheVoicesSliderGoverns) {
