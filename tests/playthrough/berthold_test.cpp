@@ -387,6 +387,15 @@ TEST_F(BertholdsRoom, EveryTrifleThatLooksPressableAnswersOnScreen) {
           "/WardrobeWall/Sconce", "/Mantel/Vase", "/Sampler/Cloth"}) {
         rocks(thing);
     }
+    // What lies out towards the margins, and the door and the bone, which also have a word to say.
+    static constexpr Press kMoreTrifles[] = {
+        {"/BedWall/Plant"},        {"/Clock/Candle"},       {"/Mantel/Dome"},           {"/Washstand/Soap"},
+        {"/Porridge/Toast"},       {"/Porridge/Cup"},       {"/WardrobeWall/Screen"},   {"/WardrobeWall/Gown"},
+        {"/WardrobeWall/Antlers"}, {"/WardrobeWall/Glass"}, {"/WardrobeWall/BootJack"}, {"/WardrobeWall/Brush"},
+        {"/DoorWall/Door"},        {"/DoorWall/BellPull"},  {"/DoorWall/Glass"},
+    };
+    ExpectEachPressMoves(player, kMoreTrifles);
+    player.WaitForSilence();
     remarks("/BedWall/Pot", "Bedroom/ChamberPot");
     remarks("/Clock/Bottle", "Bedroom/Draught");
     remarks("/DoorWall/Door", "Bedroom/DoorLocked");
@@ -394,8 +403,12 @@ TEST_F(BertholdsRoom, EveryTrifleThatLooksPressableAnswersOnScreen) {
     remarks("/HearthWall/Fire", "Bedroom/Fire");
     remarks("/Porridge/Bowl", "Bedroom/Oats");
     OpenWindow(player);
+    static constexpr Press kByTheWindow[] = {{"/Window/Plant"}, {"/Window/Sconce"}};
+    ExpectEachPressMoves(player, kByTheWindow);
     player.WalkTo("/Ledge");
     rocks("/Ledge/Plate");
+    rocks("/Ledge/Bone");
+    player.WaitForSilence();
     remarks("/Ledge/Bone", "Bedroom/Bone");
     DiscBox(player).Sort();
     player.WaitForControl();
