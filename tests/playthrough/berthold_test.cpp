@@ -286,6 +286,9 @@ TEST_F(BertholdsRoom, HeWakesOnlyAtHisHourAndByDaylight) {
     EXPECT_FALSE(player.Reached("BertholdState", "Awake"));
 
     DrawCurtain(player);
+    player.Talk("/BedWall/Lying/Talk");
+    EXPECT_EQ(UISpaceText::instance->talkText->Text(), LocalisedString{"Berthold/SleepRing"}.Text())
+        << "by daylight he asks to hear the alarm, which a hand set in the dark has not rung";
     player.Turn("/Clock/Body/MinuteHand", -360);
     EXPECT_THAT(player.SoundsPlayed(), Not(Contains("effects/alarm")));
 
@@ -312,7 +315,7 @@ TEST_F(BertholdsRoom, AContinueKeepsTheDrawnCurtainAndTheRaisedSash) {
     EXPECT_TRUE(player.IsShown("/Clock/Dark/CurtainDrawn")) << "the clock's close view has it drawn back too";
     EXPECT_FALSE(player.IsShown("/Clock/Dark/Curtain"));
     player.Talk("/BedWall/Lying/Talk");
-    EXPECT_EQ(UISpaceText::instance->talkText->Text(), LocalisedString{"Berthold/SleepBell"}.Text())
+    EXPECT_EQ(UISpaceText::instance->talkText->Text(), LocalisedString{"Berthold/SleepRing"}.Text())
         << "he no longer complains of the dark";
     player.Turn("/Clock/Body/MinuteHand", kToRisingHour);
     EXPECT_TRUE(player.Reached("BertholdState", "Awake")) << "the alarm wakes him without a second pull";
@@ -384,6 +387,15 @@ TEST_F(BertholdsRoom, EveryTrifleThatLooksPressableAnswersOnScreen) {
           "/WardrobeWall/Sconce", "/Mantel/Vase", "/Sampler/Cloth"}) {
         rocks(thing);
     }
+    // What lies out towards the margins, and the door and the bone, which also have a word to say.
+    static constexpr Press kMoreTrifles[] = {
+        {"/BedWall/Plant"},        {"/Clock/Candle"},       {"/Mantel/Dome"},           {"/Washstand/Soap"},
+        {"/Porridge/Toast"},       {"/Porridge/Cup"},       {"/WardrobeWall/Screen"},   {"/WardrobeWall/Gown"},
+        {"/WardrobeWall/Antlers"}, {"/WardrobeWall/Glass"}, {"/WardrobeWall/BootJack"}, {"/WardrobeWall/Brush"},
+        {"/DoorWall/Door"},        {"/DoorWall/BellPull"},  {"/DoorWall/Glass"},
+    };
+    ExpectEachPressMoves(player, kMoreTrifles);
+    player.WaitForSilence();
     remarks("/BedWall/Pot", "Bedroom/ChamberPot");
     remarks("/Clock/Bottle", "Bedroom/Draught");
     remarks("/DoorWall/Door", "Bedroom/DoorLocked");
@@ -391,12 +403,27 @@ TEST_F(BertholdsRoom, EveryTrifleThatLooksPressableAnswersOnScreen) {
     remarks("/HearthWall/Fire", "Bedroom/Fire");
     remarks("/Porridge/Bowl", "Bedroom/Oats");
     OpenWindow(player);
+    static constexpr Press kByTheWindow[] = {{"/Window/Plant"}, {"/Window/Sconce"}};
+    ExpectEachPressMoves(player, kByTheWindow);
     player.WalkTo("/Ledge");
     rocks("/Ledge/Plate");
+    rocks("/Ledge/Bone");
+    player.WaitForSilence();
     remarks("/Ledge/Bone", "Bedroom/Bone");
     DiscBox(player).Sort();
     player.WaitForControl();
     for (const char* thing : {"/OpenBox/Brush", "/OpenBox/Soap", "/OpenBox/Comb", "/OpenBox/Rag"}) rocks(thing);
+}
+
+TEST_F(BertholdsRoom, ASlipperDroppedOnHisFeetFromAcrossTheRoomStepsDownToThem) {
+    PlayUpTo("put the slippers on");
+    player.Use("FloorSlipper", "/Dressing/Berthold/ToFeet");
+    player.WaitForControl();
+    EXPECT_TRUE(player.InView("/Feet"));
+    EXPECT_TRUE(player.Holds("FloorSlipper")) << "it goes on there, not from afar";
+    PutOnSlippers(player);
+    player.Wait(1);
+    EXPECT_TRUE(player.Reached("MorningDuty", "Shave"));
 }
 
 TEST_F(BertholdsRoom, APictureLaidUpsideDownIsNotMended) {
