@@ -224,6 +224,8 @@ TEST(Teatime, TheParlourShowsTheCupAsTheRugHasIt) {
         EXPECT_EQ(player.IsShown(spill + "Pieces/Fitted"), fitted);
         EXPECT_EQ(player.IsShown(spill + "Glued"), glued);
         EXPECT_EQ(player.IsShown(kRug + "Pieces/Foot/Seams"), fitted) << "the seams glint only while the pieces fit";
+        EXPECT_EQ(player.IsShown(kRug + "Pieces/Pattern"), !fitted && !glued)
+            << "the outline goes once the cup is whole";
     };
     EXPECT_TRUE(player.IsShown(spill + "Pieces/Apart/Swallowed")) << "the shard from the cat lies with the rest";
     expectParlour("laid out", true, false, false);
