@@ -297,11 +297,11 @@ TEST(NightHouse, TheMarginsOfTheGalleryStairsAndCellarAnswerAPressOnScreen) {
     Player player{{.device = {.screen = {2560, 1080}}}};
     PlayUpTo(player, Night(), "go down");
     constexpr Press kProps[] = {
-        {"/GalleryView/LeftCandle"},     {"/GalleryView/RightCandle"},    {"/StairsView/Sconce"},
-        {"Night/CellarView/LeftCask"},   {"Night/CellarView/RightCask"},  {"Night/CellarView/TopCask"},
-        {"Night/CellarView/GreenJar"},   {"Night/CellarView/RedJar"},     {"Night/CellarView/Flask"},
-        {"Night/CellarView/EyeJar"},     {"Night/CellarView/BlueJar"},    {"Night/CellarView/Still"},
-        {"Night/CellarView/LeftCandle"}, {"Night/CellarView/RightCandle"}};
+        {"/GalleryView/LeftCandle"},   {"/GalleryView/RightCandle"},    {"/StairsView/Sconce"},
+        {"/GalleryView/HatchShutter"}, {"Night/CellarView/LeftCask"},   {"Night/CellarView/RightCask"},
+        {"Night/CellarView/TopCask"},  {"Night/CellarView/GreenJar"},   {"Night/CellarView/RedJar"},
+        {"Night/CellarView/Flask"},    {"Night/CellarView/EyeJar"},     {"Night/CellarView/BlueJar"},
+        {"Night/CellarView/Still"},    {"Night/CellarView/LeftCandle"}, {"Night/CellarView/RightCandle"}};
     ExpectEachPressMoves(player, kProps);
     // The candles stand by the slab, whose middle still leads on.
     player.Touch("Night/CellarView/ToRevival");
