@@ -392,7 +392,7 @@ TEST_F(BertholdsRoom, EveryTrifleThatLooksPressableAnswersOnScreen) {
         {"/BedWall/Plant"},        {"/Clock/Candle"},       {"/Mantel/Dome"},           {"/Washstand/Soap"},
         {"/Porridge/Toast"},       {"/Porridge/Cup"},       {"/WardrobeWall/Screen"},   {"/WardrobeWall/Gown"},
         {"/WardrobeWall/Antlers"}, {"/WardrobeWall/Glass"}, {"/WardrobeWall/BootJack"}, {"/WardrobeWall/Brush"},
-        {"/DoorWall/Door"},        {"/DoorWall/BellPull"},  {"/DoorWall/Glass"},
+        {"/DoorWall/Door"},        {"/DoorWall/BellPull"},  {"/DoorWall/Glass"},        {"/Portrait/Soldier"},
     };
     ExpectEachPressMoves(player, kMoreTrifles);
     player.WaitForSilence();
